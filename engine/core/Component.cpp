@@ -1,0 +1,45 @@
+#include "engine/core/Component.h"
+
+#include <cstdio>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/ComponentCalls.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    if (removed_ || !owner_ || !owner_->scene() || !owner_->scene()->live() || !owner_->activeInHierarchy()) return;
+    if (e && !onEnabled_) {
+        onEnabled_ = true;
+        ComponentCalls::OnEnable(*this);
+    } else if (!e && onEnabled_) {
+        onEnabled_ = false;
+        ComponentCalls::OnDisable(*this);
+    }
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+    return Engine::Current().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineId id) { Engine::Current().StopRoutine(id); }
+void Component::StopAllCoroutines() { Engine::Current().StopRoutines(*this); }
+
+std::string Component::describe() const {
+    const TypeInfo* t = typeInfo();
+    return (owner_ ? owner_->path() : std::string("(detached)")) + "/" + (t ? t->name() : std::string("Component"));
+}
+
+void ComponentCalls::Report(const Component& c, const char* what, const char* kind, const char* message) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s in %s: ", kind, what);
+    Log::Error(std::string(buf) + c.describe() + ": " + message);
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+// The engine instance: content, preferences, the loaded scenes, the modules' systems and
+// the frame loop. One exists at a time (Engine::Current()).
+//
+// Each frame, in this order:
+//   1. input is polled and input-action messages are sent;
+//   2. physics steps at a fixed 0.02 s of scaled time: FixedUpdate, simulation, reports;
+//   3. Start for new components, then Update, in script order;
+//   4. routines resume;
+//   5. animators update;
+//   6. LateUpdate;
+//   7. removals take effect (Destroy, Destroy with a delay), then scene activation;
+//   8. systems render; preferences are written if they changed.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class AsyncOperation;
+class Component;
+class Content;
+class GameObject;
+class Object;
+class PrefsStore;
+class Scene;
+
+struct EngineOptions {
+    std::filesystem::path contentDir = COURIER_CONTENT_DIR;
+    std::filesystem::path dataDir;  // empty: $XDG_DATA_HOME/courier or ~/.local/share/courier
+    bool headless = true;
+    uint64_t seed = 1;
+    LogLevel stderrLevel = LogLevel::Warning;
+    bool logToFile = true;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const EngineOptions& options() const { return options_; }
+    Content& content() { return *content_; }
+    PrefsStore& prefs() { return *prefs_; }
+    // False when project settings could not be read (errors were logged).
+    bool ready() const { return ready_; }
+
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+
+    // Loads a scene from content right away, replacing the active scene. False when it
+    // cannot be loaded; every content error is logged.
+    bool LoadSceneNow(std::string_view name);
+    // The same from scene JSON text (tests, tools); `label` names it in error messages.
+    bool LoadSceneFromText(std::string_view json, std::string_view label = "test");
+
+    // Runs one frame; realDeltaTime is capped at Time::maximumDeltaTime.
+    void Frame(float realDeltaTime);
+
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // ---- used by the core's own pieces ----
+    void ListComponent(Component& c);
+    void UnlistComponent(Component& c);
+    void QueueDestroy(Object& obj, float delay);
+    void DontDestroyOnLoad(GameObject& obj);
+    std::shared_ptr<AsyncOperation> RequestLoad(std::string_view name);
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    void DeliverFocus(bool focused);
+    // Awake/OnEnable for a freshly built or cloned hierarchy that now lives in a live scene.
+    void BringToLife(GameObject& root);
+    // Loaded scenes in update order: the active scene, then the persistent one.
+    const Scene* loadedScene(int index) const;
+
+private:
+    struct RunningRoutine {
+        RoutineId id;
+        Routine::Handle handle;
+        Component* owner;
+        ObjectHandle ownerHandle;
+    };
+    struct PendingDestroy {
+        Object* object;
+        ObjectHandle handle;
+        double at;
+    };
+
+    void RunFixedUpdates();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ResumeRoutines();
+    void ProcessDestroys();
+    void ProcessSceneLoads();
+    void CompactComponents();
+    void RemoveNow(Object& obj);
+    void RemoveGameObject(GameObject& go);
+    void RemoveComponent(Component& c);
+    void ActivateStaged(std::unique_ptr<Scene> staged);
+    void UnloadScene(Scene& scene);
+    bool StageScene(AsyncOperation& op);
+    bool ResumeOne(RunningRoutine& r);
+
+    EngineOptions options_;
+    bool ready_ = false;
+    std::unique_ptr<Content> content_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<Component*> scriptOrder_;
+    size_t nullEntries_ = 0;
+    std::vector<RunningRoutine> routines_;
+    RoutineId nextRoutineId_ = 0;
+    std::vector<PendingDestroy> destroys_;
+    std::vector<std::shared_ptr<AsyncOperation>> loads_;
+    double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace engine

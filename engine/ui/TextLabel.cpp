@@ -1,0 +1,3 @@
+#include "engine/ui/TextLabel.h"
+
+COURIER_TYPE(engine::TextLabel)

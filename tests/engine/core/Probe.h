@@ -1,0 +1,58 @@
+#pragma once
+// A component that writes each callback it receives into a shared journal.
+#include <string>
+#include <vector>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace courier::test {
+
+std::vector<std::string>& Journal();
+
+class Probe : public engine::Component {
+public:
+    std::string label = "p";
+    engine::Ref<engine::GameObject> other;
+    engine::Ref<Probe> peer;
+    bool useOtherInUpdate = false;
+    bool routineOnStart = false;
+
+    static void Reflect(engine::TypeBuilder<Probe>& t) {
+        t.Field("label", &Probe::label)
+            .Field("other", &Probe::other)
+            .Field("peer", &Probe::peer)
+            .Field("useOtherInUpdate", &Probe::useOtherInUpdate)
+            .Field("routineOnStart", &Probe::routineOnStart)
+            .Method("Ping", &Probe::Ping)
+            .Method("Say", &Probe::Say);
+    }
+    void Ping() { Journal().push_back(label + ".Ping"); }
+    void Say(std::string_view what) { Journal().push_back(label + ".Say " + std::string(what)); }
+
+    void Awake() override { Journal().push_back(label + ".Awake"); }
+    void OnEnable() override { Journal().push_back(label + ".OnEnable"); }
+    void Start() override {
+        Journal().push_back(label + ".Start");
+        if (routineOnStart) StartCoroutine(Steps());
+    }
+    void FixedUpdate() override { Journal().push_back(label + ".FixedUpdate"); }
+    void Update() override {
+        Journal().push_back(label + ".Update");
+        if (useOtherInUpdate) Journal().push_back(label + " sees " + other->name());
+    }
+    void LateUpdate() override { Journal().push_back(label + ".LateUpdate"); }
+    void OnDisable() override { Journal().push_back(label + ".OnDisable"); }
+    void OnDestroy() override { Journal().push_back(label + ".OnDestroy"); }
+
+    engine::Routine Steps() {
+        Journal().push_back(label + ".routine 1");
+        co_await engine::NextFrame{};
+        Journal().push_back(label + ".routine 2");
+        co_await engine::WaitForSeconds{0.05f};
+        Journal().push_back(label + ".routine 3");
+    }
+};
+
+}  // namespace courier::test
