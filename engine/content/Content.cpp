@@ -87,6 +87,7 @@ void AssetLoadContext::ApplyFields(Object& obj, const json& j, const std::vector
     }
     FieldParser parser(content_, file_, errors_);
     parser.Apply(obj, *type, j, skip, "/" + type->name(), nullptr, true);
+    parser.RunChecks();
     if (parser.failed()) failed_ = true;
 }
 

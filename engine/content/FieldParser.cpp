@@ -56,6 +56,7 @@ void FieldParser::Apply(Object& obj, const TypeInfo& type, const json& desc, con
         Error(where, "expected an object of fields");
         return;
     }
+    if (checkRequired) checked_.push_back(Checked{&obj, obj.handle(), &type, where});
     for (auto it = desc.begin(); it != desc.end(); ++it) {
         const std::string& key = it.key();
         if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
@@ -308,6 +309,15 @@ void FieldParser::ResolveDeferred(Scene& scene) {
         AssignTarget(*d.value, d.slot, target.tryGet(), d.where, "\"" + d.path + "\"");
     }
     deferred_.clear();
+    RunChecks();
+}
+
+void FieldParser::RunChecks() {
+    for (const Checked& c : checked_) {
+        if (!Object::IsAlive(c.handle)) continue;
+        for (const auto& reason : c.type->RunChecks(*c.obj)) Error(c.where, reason);
+    }
+    checked_.clear();
 }
 
 }  // namespace engine

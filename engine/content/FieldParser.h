@@ -32,8 +32,10 @@ public:
     // Absolute paths that find nothing are not errors (templates checked on their own,
     // whose scene references come from the scene that holds them).
     void TolerateMissingScenePaths() { tolerateMissing_ = true; }
-    // Resolves the path references gathered so far against `scene`.
+    // Resolves the path references gathered so far against `scene`, then runs the content
+    // rules of every object whose fields were set.
     void ResolveDeferred(Scene& scene);
+    void RunChecks();
 
     void Error(const std::string& where, const std::string& reason);
     bool failed() const { return failed_; }
@@ -62,6 +64,13 @@ private:
     std::string file_;
     std::vector<std::string>& errors_;
     std::vector<Deferred> deferred_;
+    struct Checked {
+        Object* obj;
+        ObjectHandle handle;
+        const TypeInfo* type;
+        std::string where;
+    };
+    std::vector<Checked> checked_;
     bool failed_ = false;
     bool scenePaths_ = false;
     bool tolerateMissing_ = false;

@@ -44,6 +44,14 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return out;
 }
 
+std::vector<std::string> TypeInfo::RunChecks(const Object& obj) const {
+    std::vector<std::string> reasons;
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const auto& check : t->checks_)
+            if (std::string r = check(obj); !r.empty()) reasons.push_back(std::move(r));
+    return reasons;
+}
+
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry registry;
     return registry;

@@ -105,6 +105,8 @@ public:
     // All fields, bases first, each in declaration order.
     std::vector<const FieldInfo*> AllFields() const;
     std::span<const FieldInfo> ownFields() const { return fields_; }
+    // Content rules beyond single fields; each returns an empty text or the reason.
+    std::vector<std::string> RunChecks(const Object& obj) const;
     std::type_index id() const { return id_; }
 
 private:
@@ -121,6 +123,7 @@ private:
     std::function<std::unique_ptr<Object>()> factory_;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
+    std::vector<std::function<std::string(const Object&)>> checks_;
 };
 
 class TypeRegistry {
@@ -291,6 +294,13 @@ public:
         info_.methods_.push_back(MethodInfo{name, ArgKindOf<A>(), [fn](Object& o, const MessageArg& a) {
                                                 (static_cast<C&>(static_cast<T&>(o)).*fn)(Convert<A>(a));
                                             }});
+        return *this;
+    }
+
+    // A rule the loader checks once the object's fields and references are set, e.g.
+    // "ratingStar needs at least 5 entries"; return an empty string when it holds.
+    TypeBuilder& Check(std::function<std::string(const T&)> rule) {
+        info_.checks_.push_back([rule = std::move(rule)](const Object& o) { return rule(static_cast<const T&>(o)); });
         return *this;
     }
 

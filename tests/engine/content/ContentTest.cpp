@@ -50,6 +50,8 @@ TEST_F(ContentTest, ContentMistakesAreReportedWithFileObjectPathComponentAndFiel
         {R"({"objects": [{"name": "P", "components": [{"type": "Nope"}]}]})", "/P/Nope: unknown component type"},
         {R"({"objects": [{"name": "P", "tag": "Boss"}]})", "/P.tag: unknown tag \"Boss\""},
         {R"({"objects": [{"name": "P", "layer": "Sky"}]})", "/P.layer: unknown layer \"Sky\""},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "label": "forbidden"}]}]})",
+         "/P/Probe: label may not be \"forbidden\""},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -26,7 +26,8 @@ public:
             .Field("useOtherInUpdate", &Probe::useOtherInUpdate)
             .Field("routineOnStart", &Probe::routineOnStart)
             .Method("Ping", &Probe::Ping)
-            .Method("Say", &Probe::Say);
+            .Method("Say", &Probe::Say)
+            .Check([](const Probe& p) { return p.label == "forbidden" ? std::string("label may not be \"forbidden\"") : std::string(); });
     }
     void Ping() { Journal().push_back(label + ".Ping"); }
     void Say(std::string_view what) { Journal().push_back(label + ".Say " + std::string(what)); }
