@@ -24,6 +24,7 @@ const char* Usage() {
            "  --data-dir DIR    persistent data folder (default $XDG_DATA_HOME/courier)\n"
            "  --content DIR     content folder\n"
            "  --input FILE      feed input from a script (JSON timeline)\n"
+           "  --watch PATHS     print text changes and showing/hiding of these objects (comma-separated paths)\n"
            "  --validate        check all content and exit\n"
            "  --log-level L     info, warning, error or off (log lines shown on stderr)\n";
 }
@@ -48,6 +49,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         else if (a == "--data-dir") { if (!value(v)) return {}; cl.dataDir = v; }
         else if (a == "--content") { if (!value(v)) return {}; cl.contentDir = v; }
         else if (a == "--input") { if (!value(v)) return {}; cl.inputScript = v; }
+        else if (a == "--watch") { if (!value(v)) return {}; cl.watch = v; }
         else if (a == "--frames") {
             if (!value(v)) return {};
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) { error = "--frames needs a whole number >= 0"; return {}; }

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string dataDir;           // --data-dir DIR
     std::string contentDir;        // --content DIR
     std::string inputScript;       // --input FILE
+    std::string watch;             // --watch PATH[,PATH...]
     bool validate = false;         // --validate
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off
     bool help = false;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "Watcher.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -46,9 +47,12 @@ int main(int argc, char** argv) {
     }
 
     const float dt = cl->fixedDt > 0.0f ? cl->fixedDt : 1.0f / 36.0f;
+    Watcher watcher(SplitList(cl->watch));
+    watcher.Look(engine);
     long frame = 0;
     while (!engine::Application::quitRequested() && (cl->frames < 0 || frame < cl->frames)) {
         engine.Frame(dt);
+        watcher.Look(engine);
         ++frame;
     }
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),

@@ -1,0 +1,64 @@
+#include "Watcher.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/TextLabel.h"
+
+std::string PlainText(const std::string& rich) {
+    std::string out;
+    bool inTag = false;
+    for (char c : rich) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> SplitList(const std::string& list) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!item.empty()) out.push_back(item);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+void Watcher::Look(engine::Engine& engine) {
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        engine::Ref<engine::GameObject> obj;
+        for (int s = 0; !obj; ++s) {
+            const engine::Scene* scene = engine.loadedScene(s);
+            if (!scene) break;
+            obj = scene->FindPath(paths_[i]);
+        }
+        Seen now;
+        if (obj) {
+            now.found = true;
+            now.shown = obj->activeInHierarchy();
+            if (auto* label = obj->FindComponent<engine::TextLabel>()) now.text = PlainText(label->text());
+        }
+        Seen& before = seen_[i];
+        const float t = engine::Time::unscaledTime;
+        if (now.found && (!before.found || now.shown != before.shown))
+            std::printf("[%7.2fs] %s %s\n", t, paths_[i].c_str(), now.shown ? "shown" : "hidden");
+        if (now.found && now.shown && now.text != before.text && !now.text.empty())
+            std::printf("[%7.2fs] %s: %s\n", t, paths_[i].c_str(), now.text.c_str());
+        if (!now.found && before.found) std::printf("[%7.2fs] %s removed\n", t, paths_[i].c_str());
+        // Text changes while hidden are shown when the object is.
+        if (now.shown || !now.found) before = now;
+        else {
+            before.found = now.found;
+            before.shown = now.shown;
+        }
+    }
+    std::fflush(stdout);
+}
