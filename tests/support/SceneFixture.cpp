@@ -34,13 +34,14 @@ SceneFixture::~SceneFixture() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-void SceneFixture::StartEngine(const std::filesystem::path& contentDir) {
+void SceneFixture::StartEngine(const std::filesystem::path& contentDir, bool headless) {
     engine_.reset();
     engine::EngineOptions o;
     if (!contentDir.empty()) o.contentDir = contentDir;
     o.dataDir = dataDir_;
     o.stderrLevel = engine::LogLevel::Off;
     o.logToFile = false;
+    o.headless = headless;
     engine_ = std::make_unique<engine::Engine>(o);
 }
 

@@ -25,8 +25,9 @@ protected:
     SceneFixture();
     ~SceneFixture() override;
 
-    // Starts the engine (content folder: the game's, unless given).
-    void StartEngine(const std::filesystem::path& contentDir = {});
+    // Starts the engine (content folder: the game's, unless given); headless unless told
+    // otherwise (render tests open an offscreen window).
+    void StartEngine(const std::filesystem::path& contentDir = {}, bool headless = true);
     engine::Engine& engine();
     // Loads scene JSON text; fails the test on content errors.
     void LoadScene(std::string_view json);

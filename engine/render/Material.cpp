@@ -1,0 +1,3 @@
+#include "engine/render/Material.h"
+
+COURIER_TYPE(engine::Material)
