@@ -31,6 +31,7 @@ public:
     explicit Parser(std::string_view bytes) : bytes_(bytes) {}
 
     ReadResult Run() {
+        ids_.reserve(2);
         ClassRecord record;
         if (!Header() || !Library(record) || !Class(record) || !Arrays(record)) return {std::nullopt, reason_};
         return {std::move(record), {}};
@@ -153,29 +154,33 @@ private:
         if (static_cast<size_t>(count) > left() / 2)
             return Fail(at, "member count " + std::to_string(count) + " is larger than the bytes left can hold");
         // Grown name by name, so that memory follows the bytes actually there.
+        record.members.reserve(std::min<size_t>(static_cast<size_t>(count), 16));
         for (int32_t i = 0; i < count; ++i) {
             Member& m = record.members.emplace_back();
             if (!String(m.name, "a member name")) return false;
         }
 
-        std::vector<uint8_t> arrays(record.members.size());
-        for (size_t i = 0; i < arrays.size(); ++i) {
+        // Each member's binary type, then the primitive type of each.
+        const size_t n = record.members.size();
+        std::vector<uint8_t> codes(2 * n);
+        size_t arrayCount = 0;
+        for (size_t i = 0; i < n; ++i) {
             at = pos_;
-            uint8_t binaryType = 0;
-            if (!U8(binaryType, "the member types")) return false;
-            if (binaryType != format::Primitive && binaryType != format::PrimitiveArray)
-                return Fail(at, "member " + record.members[i].name + " has binary type " + std::to_string(binaryType) +
+            if (!U8(codes[i], "the member types")) return false;
+            if (codes[i] != format::Primitive && codes[i] != format::PrimitiveArray)
+                return Fail(at, "member " + record.members[i].name + " has binary type " + std::to_string(codes[i]) +
                                     ", not a primitive or an array of primitives");
-            arrays[i] = binaryType == format::PrimitiveArray;
+            arrayCount += codes[i] == format::PrimitiveArray;
         }
-        std::vector<uint8_t> types(record.members.size());
-        for (size_t i = 0; i < types.size(); ++i) {
+        for (size_t i = 0; i < n; ++i) {
             at = pos_;
-            if (!U8(types[i], "the member types")) return false;
-            if (SizeOf(types[i]) == 0)
+            if (!U8(codes[n + i], "the member types")) return false;
+            if (SizeOf(codes[n + i]) == 0)
                 return Fail(at, "member " + record.members[i].name + " has primitive type " +
-                                    std::to_string(types[i]) + ", which is not read");
+                                    std::to_string(codes[n + i]) + ", which is not read");
         }
+        ids_.reserve(ids_.size() + arrayCount);
+        pending_.reserve(arrayCount);
 
         at = pos_;
         int32_t libraryId = 0;
@@ -184,10 +189,10 @@ private:
             return Fail(at, "the class names library " + std::to_string(libraryId) + " but the library is " +
                                 std::to_string(libraryId_));
 
-        for (size_t i = 0; i < record.members.size(); ++i) {
+        for (size_t i = 0; i < n; ++i) {
             Member& m = record.members[i];
-            if (!arrays[i]) {
-                if (!Primitive(types[i], m)) return false;
+            if (codes[i] == format::Primitive) {
+                if (!Primitive(codes[n + i], m)) return false;
                 continue;
             }
             at = pos_;
@@ -205,7 +210,7 @@ private:
                 if (p.id == id)
                     return Fail(at, "members " + record.members[p.member].name + " and " + m.name +
                                         " refer to the same array " + std::to_string(id));
-            pending_.push_back({id, i, types[i]});
+            pending_.push_back({id, i, codes[n + i]});
         }
         return true;
     }

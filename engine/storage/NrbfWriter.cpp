@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -27,15 +28,17 @@ size_t PrefixSize(size_t length) {
 
 size_t StringSize(const std::string& s) { return PrefixSize(s.size()) + s.size(); }
 
+// Fills a buffer sized beforehand to the stream's exact length.
 class Out {
 public:
-    explicit Out(std::string& bytes) : bytes_(bytes) {}
-    void U8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
+    explicit Out(std::string& bytes) : p_(bytes.data()) {}
+    void U8(uint8_t v) { *p_++ = static_cast<char>(v); }
     template <class T>
     void Le(T v) {
         using U = std::make_unsigned_t<T>;
-        U u = static_cast<U>(v);
-        for (size_t i = 0; i < sizeof(T); ++i) U8(static_cast<uint8_t>(u >> (8 * i)));
+        const U u = static_cast<U>(v);
+        for (size_t i = 0; i < sizeof(T); ++i) p_[i] = static_cast<char>(static_cast<uint8_t>(u >> (8 * i)));
+        p_ += sizeof(T);
     }
     void I32(int32_t v) { Le(v); }
     void Value(bool v) { U8(v ? 1 : 0); }
@@ -52,11 +55,13 @@ public:
             n >>= 7;
         }
         U8(static_cast<uint8_t>(n));
-        bytes_ += s;
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
     }
+    const char* end() const { return p_; }
 
 private:
-    std::string& bytes_;
+    char* p_;
 };
 
 // Bytes of one value in the stream.
@@ -86,8 +91,7 @@ size_t StreamSize(const ClassRecord& r) {
 }  // namespace
 
 std::string Write(const ClassRecord& record) {
-    std::string bytes;
-    bytes.reserve(StreamSize(record));
+    std::string bytes(StreamSize(record), '\0');
     Out out(bytes);
 
     out.U8(SerializedStreamHeader);
@@ -143,7 +147,7 @@ std::string Write(const ClassRecord& record) {
     }
 
     out.U8(MessageEnd);
-    assert(bytes.size() == StreamSize(record));
+    assert(out.end() == bytes.data() + bytes.size());
     return bytes;
 }
 
