@@ -88,6 +88,16 @@ public:
     using Errors = std::vector<std::pair<std::string, std::string>>;
     explicit AnimatorControllerReader(Errors& errors) : errors_(errors) {}
 
+    // Read, with any surprise of the JSON library turned into an error instead of an escape.
+    std::unique_ptr<AnimatorController> SafeRead(const json& doc) {
+        try {
+            return Read(doc);
+        } catch (const json::exception& e) {
+            Error("/", std::string("unreadable controller: ") + e.what());
+            return nullptr;
+        }
+    }
+
     std::unique_ptr<AnimatorController> Read(const json& doc) {
         auto c = std::make_unique<AnimatorController>();
         c_ = c.get();
@@ -117,6 +127,11 @@ private:
             for (const char* k : allowed) known = known || it.key() == k;
             if (!known) Error(where + "." + it.key(), "unknown key");
         }
+    }
+
+    // The string under `key`, or "" when there is none or it is not a string.
+    static std::string TextOf(const json& j, const char* key) {
+        return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
     }
 
     static std::string Label(const json& j, const char* listName, size_t index) {
@@ -198,7 +213,7 @@ private:
                 Error(where + ".name", "a second parameter \"" + param.name + "\"");
                 continue;
             }
-            const std::string type = p.value("type", std::string());
+            const std::string type = TextOf(p, "type");
             if (type == "Float") param.type = AnimatorParameterType::Float;
             else if (type == "Int") param.type = AnimatorParameterType::Int;
             else if (type == "Bool") param.type = AnimatorParameterType::Bool;
@@ -390,7 +405,7 @@ private:
                     }
                     Keys(c, cw, {"parameter", "mode", "threshold"});
                     TransitionCondition cond;
-                    const std::string mode = c.value("mode", std::string());
+                    const std::string mode = TextOf(c, "mode");
                     using T = AnimatorParameterType;
                     int param = -1;
                     bool numeric = false;
@@ -561,7 +576,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJsonText(std::string
         return nullptr;
     }
     AnimatorControllerReader::Errors found;
-    auto c = AnimatorControllerReader(found).Read(doc);
+    auto c = AnimatorControllerReader(found).SafeRead(doc);
     for (const auto& [where, reason] : found) errors.push_back(std::string(label) + ": " + where + ": " + reason);
     return c;
 }
@@ -570,7 +585,7 @@ namespace {
 [[maybe_unused]] const bool controllerLoader =
     RegisterAssetLoader("AnimatorController", [](const AssetSource& src, AssetLoadContext& ctx) -> std::unique_ptr<Asset> {
         AnimatorControllerReader::Errors found;
-        auto c = AnimatorControllerReader(found).Read(*src.json);
+        auto c = AnimatorControllerReader(found).SafeRead(*src.json);
         for (const auto& [where, reason] : found) ctx.Error(where, reason);
         return c;
     });

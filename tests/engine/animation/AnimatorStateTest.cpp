@@ -110,6 +110,7 @@ struct PassCase {
     float frameTime;
     int frames;
 };
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.frames << " frames of " << c.frameTime << " s"; }
 class EventPassTest : public AnimatorFixture, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(EventPassTest, AnEventComesOncePerPassOfItsTime) {

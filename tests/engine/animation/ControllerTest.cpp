@@ -14,6 +14,7 @@ struct BadController {
     const char* layers;  // the "layers" value; the parameters are Speed (float) and Go (trigger)
     const char* error;   // a part of the expected message
 };
+void PrintTo(const BadController& c, std::ostream* os) { *os << c.error; }
 
 class ControllerErrorTest : public ::testing::TestWithParam<BadController> {};
 
@@ -46,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "parameter \"Speed\" is not a bool or a trigger"},
         BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1, "transitions": [{"to": "A"}]}]}])",
                       "a transition needs conditions or an exit time"},
+        BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1, "transitions": [
+                          {"to": "A", "conditions": [{"parameter": "Go", "mode": 1}]}]}]}])",
+                      "conditions[0].mode: expected \"If\", \"IfNot\""},
         BadController{R"([{"name": "L", "states": [{"name": "A", "blendParameter": "Speed", "motions": [
                           {"name": "m", "threshold": 1, "length": 1}, {"name": "n", "threshold": 1, "length": 1}]}]}])",
                       "/layers/L/states/A/motions/n.threshold: thresholds must rise"},
@@ -76,6 +80,7 @@ struct GameController {
     std::vector<const char*> baseStates;
     int layers;
 };
+void PrintTo(const GameController& c, std::ostream* os) { *os << c.file; }
 
 class GameControllerTest : public AnimatorFixture, public ::testing::WithParamInterface<GameController> {};
 

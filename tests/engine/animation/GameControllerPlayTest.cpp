@@ -67,6 +67,7 @@ struct RepeatedTrigger {
     const char* trigger;
     const char* state;
 };
+void PrintTo(const RepeatedTrigger& c, std::ostream* os) { *os << c.trigger; }
 class RepeatedTriggerTest : public GameControllerPlayTest, public ::testing::WithParamInterface<RepeatedTrigger> {};
 
 TEST_P(RepeatedTriggerTest, ATriggerSetEveryFrameEntersItsStateOnce) {

@@ -12,6 +12,7 @@ struct RigCase {
     float weight;
     float angleToTarget;  // degrees between the head's forward and the direction to the target
 };
+void PrintTo(const RigCase& c, std::ostream* os) { *os << "weight " << c.weight; }
 class RigTest : public SceneFixture, public ::testing::WithParamInterface<RigCase> {
 protected:
     void SetUp() override {

@@ -119,6 +119,10 @@ struct InterruptCase {
     Interruption how;
     bool completeMatch;
 };
+void PrintTo(const InterruptCase& c, std::ostream* os) {
+    const char* names[] = {"CrossFade", "Play", "NewMatch", "OwnExit"};
+    *os << names[static_cast<int>(c.how)] << (c.completeMatch ? " completing" : " stopping");
+}
 
 class MatchInterruptionTest : public RootMotionTest, public ::testing::WithParamInterface<InterruptCase> {};
 
