@@ -100,6 +100,8 @@ class AnimatorController : public Asset {
 public:
     static constexpr int kMaxMotionsPerState = 8;
 
+    // The parameters and layers, as the file lists them. Valid while the controller lives
+    // (a loaded asset lives as long as the engine's content).
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::vector<AnimatorLayerDef>& layers() const { return layers_; }
     // Index of the parameter with this name hash, or -1.

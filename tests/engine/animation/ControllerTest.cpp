@@ -74,6 +74,24 @@ TEST(ControllerFileTest, AControllerFileWithAMistakeIsReportedWithItsPath) {
     std::filesystem::remove_all(dir);
 }
 
+// A content field that names a body part, as a parkour move's asset does.
+class BodyPartHolder : public engine::Component {
+public:
+    engine::AvatarTarget part = engine::AvatarTarget::Root;
+    static void Reflect(engine::TypeBuilder<BodyPartHolder>& t) { t.Field("part", &BodyPartHolder::part); }
+};
+
+class BodyPartNameTest : public SceneFixture {};
+
+TEST_F(BodyPartNameTest, ContentNamesABodyPartByNameOrByNumber) {
+    LoadScene(R"({"objects": [{"name": "A", "components": [{"type": "BodyPartHolder", "part": "RightHand"}]},
+                              {"name": "B", "components": [{"type": "BodyPartHolder", "part": 4}]},
+                              {"name": "C", "components": [{"type": "BodyPartHolder", "part": "RightFoot"}]}]})");
+    EXPECT_EQ(Get<BodyPartHolder>("/A").part, engine::AvatarTarget::RightHand);
+    EXPECT_EQ(Get<BodyPartHolder>("/B").part, engine::AvatarTarget::LeftHand);
+    EXPECT_EQ(static_cast<int>(Get<BodyPartHolder>("/C").part), 3);
+}
+
 struct GameController {
     const char* file;
     std::vector<std::pair<const char*, AnimatorParameterType>> parameters;
@@ -117,3 +135,5 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace courier::test
+
+COURIER_TYPE(courier::test::BodyPartHolder)
