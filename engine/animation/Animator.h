@@ -35,22 +35,27 @@ public:
     // The id of a parameter or state name, usable in place of the name.
     static int StringToHash(std::string_view name) { return AnimatorHash(name); }
 
-    // ---- parameters ----
+    // ---- parameters (by name, or by the StringToHash id of the name) ----
+    // Sets a float at once.
     void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
     // Moves the float toward `value` as a critically damped spring with smoothing time
     // `dampTime` (seconds), stepped by `deltaTime`; call it every frame.
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     void SetFloat(int id, float value, float dampTime, float deltaTime);
+    // Sets a bool (or a trigger).
     void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
+    // Sets an int.
     void SetInteger(std::string_view name, int value);
     void SetInteger(int id, int value);
     // A trigger stays set until a transition that tests it fires (which clears it).
     void SetTrigger(std::string_view name);
     void SetTrigger(int id);
+    // Clears a trigger that no transition has used yet.
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
+    // The values; 0 or false for a misused name.
     float GetFloat(std::string_view name) const;
     float GetFloat(int id) const;
     bool GetBool(std::string_view name) const;  // bools and triggers

@@ -9,7 +9,9 @@
 namespace engine {
 
 void Rig::Reflect(TypeBuilder<Rig>& t) {
-    t.Field("weight", &Rig::weight).Field("aimNode", &Rig::aimNode).Field("target", &Rig::target);
+    t.Field("weight", &Rig::weight)
+        .Field("aimNode", &Rig::aimNode, Need::Required)
+        .Field("target", &Rig::target, Need::Required);
 }
 
 void Rig::OnEnable() {
