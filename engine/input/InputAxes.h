@@ -50,6 +50,7 @@ public:
     void Update(const InputState& s, float dt);
     // False when no axis has the name.
     bool Find(std::string_view name, float& value, float& raw) const;
+    // The axis names, each once. Valid until the next Configure.
     const std::vector<std::string>& names() const { return names_; }
 
 private:

@@ -62,8 +62,10 @@ public:
     bool Parse(std::string_view json, std::string_view label, const std::vector<KnownAction>& known,
                std::vector<std::string>& errors);
 
+    // The parsed timeline. Valid until the next Parse.
     const std::vector<Entry>& entries() const { return entries_; }
     // Names of the actions the script sets; InputEvent::code of Action events indexes this.
+    // Valid until the next Parse.
     const std::vector<std::string>& actionNames() const { return actionNames_; }
     // The largest number of events in one entry.
     size_t largestEntry() const { return largest_; }

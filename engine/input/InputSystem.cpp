@@ -178,13 +178,11 @@ void InputSystem::BeginFrame() {
     keyChanged_.reset();
     mouseChanged_.reset();
     padChanged_.reset();
-    fingerChanged_.reset();
     for (ActionSlot& s : actions_) s.changed = false;
     lastDevice_ = InputDevice::None;
 }
 
 bool InputSystem::ApplyTouch(const InputEvent& e) {
-    const size_t finger = static_cast<size_t>(e.code);
     Touch* t = nullptr;
     for (int i = 0; i < cur_.touchCount; ++i)
         if (cur_.touches[static_cast<size_t>(i)].fingerId == e.code) t = &cur_.touches[static_cast<size_t>(i)];
@@ -195,7 +193,6 @@ bool InputSystem::ApplyTouch(const InputEvent& e) {
             if (t) break;             // already down: just a position update
             if (cur_.touchCount >= kMaxTouches) return true;
             cur_.touches[static_cast<size_t>(cur_.touchCount++)] = Touch{e.code, e.value, glm::vec2(0.0f), TouchPhase::Began};
-            fingerChanged_.set(finger);
             Used(InputDevice::Touchscreen);
             return true;
         case TouchPhase::Ended:
@@ -203,7 +200,6 @@ bool InputSystem::ApplyTouch(const InputEvent& e) {
             if (!t || ended) return true;
             if (t->phase == TouchPhase::Began) return false;  // a touch shows as begun for a frame first
             t->phase = e.phase;
-            fingerChanged_.set(finger);
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:

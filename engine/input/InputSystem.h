@@ -93,7 +93,6 @@ private:
     std::bitset<kKeyCodeCount> keyChanged_;
     std::bitset<kMouseButtonCount> mouseChanged_;
     std::bitset<kGamepadButtonCount> padChanged_;
-    std::bitset<kMaxTouches> fingerChanged_;
     std::vector<ActionSlot> actions_;
     std::vector<ScriptEntry> script_;
     size_t scriptNext_ = 0;

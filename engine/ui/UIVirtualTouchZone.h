@@ -2,7 +2,8 @@
 // An on-screen area for dragging (camera look): while a pointer that went down on it is
 // dragged, touchZoneOutputEvent gets how far it moved since the previous drag event, in
 // canvas units times magnitudeMultiplier; a frame in which the held pointer does not move
-// sends (0, 0) once, and so does the release. The optional handle marks the press point.
+// sends (0, 0) once, and so does the release. The optional handle (a child anchored at
+// the zone's pivot) marks the press point.
 #include <glm/vec2.hpp>
 
 #include "engine/content/Reflection.h"
