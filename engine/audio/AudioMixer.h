@@ -70,7 +70,8 @@ public:
     float Time(VoiceId id) const;
     int activeVoices() const;
 
-    // Calls f(AudioVoice&) for every active voice, under the lock.
+    // Calls f(AudioVoice&) for every active voice, under the lock; the reference is valid
+    // during the call only.
     template <class F>
     void ForEachActive(F&& f) {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -44,7 +44,7 @@ public:
     explicit AudioSystem(bool headless);
     ~AudioSystem() override;
 
-    // The running engine's audio, or null.
+    // The running engine's audio, or null; valid while that engine lives.
     static AudioSystem* Current();
 
     // The latest plays, oldest first (at most kPlayHistory; older ones are dropped).
@@ -56,6 +56,7 @@ public:
 
     const char* deviceName() const { return device_->name(); }
     bool silent() const { return device_->silent(); }
+    // The voices; valid while this system lives.
     AudioMixer& mixer() { return mixer_; }
 
     // Starts a voice (sources and the static calls use this); records it.

@@ -48,6 +48,7 @@ public:
 
     bool isLive() const { return isActiveAndEnabled(); }
     // The shot as of the latest camera update (this object's placement before the first).
+    // Valid while this component lives.
     const CameraPose& state() const { return state_; }
     // Higher for the camera made live last.
     uint64_t activationStamp() const { return activationStamp_; }

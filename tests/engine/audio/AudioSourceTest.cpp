@@ -136,13 +136,17 @@ TEST_F(AudioSourceTest, OneShotsAndSoundsAtAPointAreTrackedWithWhereTheySounded)
 
 TEST_F(AudioSourceTest, TheSoundManagersVolumesReachEverySourceOfTheirKind) {
     LoadScene(R"({"objects": [
+        {"name": "Settings", "components": [{"type": "SoundManager"}]},
         {"name": "Fx", "components": [{"type": "AudioSource", "playOnAwake": false, "volume": 0.8, "loop": true}]},
         {"name": "Music", "components": [{"type": "AudioSource", "playOnAwake": false, "kind": "Music", "loop": true}]}]})");
     AudioClip half = Flat(1.0f, 0.5f);
     Get<AudioSource>("/Fx").clip = engine::Ref<AudioClip>(half);
     Get<AudioSource>("/Music").clip = engine::Ref<AudioClip>(half);
-    SoundManager::SetEffectsVolume(0.5f);
-    SoundManager::SetMusicVolume(0.25f);
+    // Settings screens reach the volumes through a sound manager in the scene.
+    const engine::Ref<SoundManager> manager(Get<SoundManager>("/Settings"));
+    manager->SetEffectsVolume(0.5f);
+    manager->SetMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(SoundManager::effectsVolume(), 0.5f);
     Get<AudioSource>("/Fx").Play();
     Get<AudioSource>("/Music").Play();
     EXPECT_FLOAT_EQ(audio().plays()[0].gain, 0.4f);

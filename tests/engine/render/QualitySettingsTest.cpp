@@ -37,6 +37,16 @@ TEST_F(QualitySettingsTest, TheGamesFourLevelsComeFromProjectSettings) {
     EXPECT_EQ(CountLogContaining("Quality level -1 does not exist", engine::LogLevel::Warning), 1);
 }
 
+TEST_F(QualitySettingsTest, TheGamesRenderPipelineAssetsMatchTheirLevels) {
+    const char* files[] = {"VeryLow", "Low", "Medium", "High"};
+    for (int level = 0; level < 4; ++level) {
+        const std::string path = std::string("assets/quality/") + files[level] + ".json";
+        auto* asset = engine().content().Load<engine::RenderPipelineAsset>(path);
+        ASSERT_NE(asset, nullptr) << path;
+        EXPECT_EQ(asset->settings(), QualitySettings::levelSettings(level)) << path;
+    }
+}
+
 TEST_F(QualitySettingsTest, ARenderPipelineAssetReplacesTheLevelsSettingsUntilTheNextLevelChange) {
     TempContent content("quality");
     content.Write("assets/quality/Low.json", R"({"type": "RenderPipelineAsset", "renderScale": 0.75, "msaa": 2})");
