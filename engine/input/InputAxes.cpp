@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ProjectSettings.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -11,6 +12,12 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+
+// Checked with the rest of project.json, so that --validate reports axis mistakes.
+[[maybe_unused]] const bool kSection = RegisterProjectSection("inputAxes", [](const json* section, std::vector<std::string>& errors) {
+    InputAxes scratch;
+    scratch.Configure(section, errors);
+});
 
 float KeyValue(const InputState& s, KeyCode a, KeyCode b) { return s.key(a) || s.key(b) ? 1.0f : 0.0f; }
 

@@ -30,9 +30,9 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine) {
     players_.reserve(8);
     actions_.reserve(16);
     sdlFingers_.fill(-1);
+    // Mistakes in the axes were reported when project.json was read.
     std::vector<std::string> errors;
     axes_.Configure(engine.content().project().section("inputAxes"), errors);
-    for (const auto& e : errors) Log::Error(e);
 }
 
 InputSystem::~InputSystem() {
