@@ -17,7 +17,8 @@ bool ParseNumber(std::string_view s, T& out) {
 const char* Usage() {
     return "usage: courier [options]\n"
            "  --scene NAME      start in this scene (default: the project's first scene)\n"
-           "  --headless        run without a window, audio device or display\n"
+           "  --headless        run without a window, audio device or display (the default\n"
+           "                    when there is no display and no SDL_VIDEODRIVER)\n"
            "  --frames N        stop after N frames\n"
            "  --fixed-dt S      use a fixed frame time of S seconds (headless default 1/36)\n"
            "  --seed N          seed of the random generator\n"
@@ -25,6 +26,8 @@ const char* Usage() {
            "  --content DIR     content folder\n"
            "  --input FILE      feed input from a script (JSON timeline)\n"
            "  --watch PATHS     print text changes and showing/hiding of these objects (comma-separated paths)\n"
+           "  --screenshot FILE write the last drawn frame to FILE as PNG (after --frames N, or\n"
+           "                    when the game stops); without a display it draws offscreen\n"
            "  --validate        check all content and exit\n"
            "  --log-level L     info, warning, error or off (log lines shown on stderr)\n";
 }
@@ -50,6 +53,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         else if (a == "--content") { if (!value(v)) return {}; cl.contentDir = v; }
         else if (a == "--input") { if (!value(v)) return {}; cl.inputScript = v; }
         else if (a == "--watch") { if (!value(v)) return {}; cl.watch = v; }
+        else if (a == "--screenshot") { if (!value(v)) return {}; cl.screenshot = v; }
         else if (a == "--frames") {
             if (!value(v)) return {};
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) { error = "--frames needs a whole number >= 0"; return {}; }
@@ -71,6 +75,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             error = "unknown option " + std::string(a);
             return {};
         }
+    }
+    if (cl.headless && !cl.screenshot.empty()) {
+        error = "--screenshot needs drawing and cannot go with --headless";
+        return {};
     }
     return cl;
 }

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string contentDir;        // --content DIR
     std::string inputScript;       // --input FILE
     std::string watch;             // --watch PATH[,PATH...]
+    std::string screenshot;        // --screenshot FILE
     bool validate = false;         // --validate
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off
     bool help = false;

@@ -1,5 +1,8 @@
 // courier: the game, in a window or headless.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "CommandLine.h"
 #include "Watcher.h"
@@ -9,6 +12,37 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+
+namespace {
+
+bool DisplayThere() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
+// Frames at real time, capped by Application::targetFrameRate, until the window closes,
+// the game quits or `frames` have run.
+long RunWindowed(engine::Engine& engine, const CommandLine& cl, Watcher& watcher) {
+    using Clock = std::chrono::steady_clock;
+    long frame = 0;
+    Clock::time_point last = Clock::now();
+    while (!engine::Application::quitRequested() && (cl.frames < 0 || frame < cl.frames)) {
+        const Clock::time_point start = Clock::now();
+        float real = std::chrono::duration<float>(start - last).count();
+        last = start;
+        if (frame == 0) real = 1.0f / 36.0f;
+        engine.Frame(cl.fixedDt > 0.0f ? cl.fixedDt : real);
+        watcher.Look(engine);
+        ++frame;
+        if (engine::Application::targetFrameRate > 0)
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                                      1.0 / engine::Application::targetFrameRate)));
+    }
+    return frame;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -27,7 +61,11 @@ int main(int argc, char** argv) {
     options.dataDir = cl->dataDir;
     options.seed = cl->seed;
     options.stderrLevel = cl->logLevel;
-    options.headless = cl->headless || cl->validate;
+    // A window when a display is there (or a driver is named); a screenshot without one
+    // draws offscreen on Mesa.
+    const bool windowed = !cl->headless && !cl->validate && (DisplayThere() || !cl->screenshot.empty());
+    if (windowed && !DisplayThere()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    options.headless = !windowed;
 
     if (cl->validate) {
         options.logToFile = false;
@@ -56,14 +94,33 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const float dt = cl->fixedDt > 0.0f ? cl->fixedDt : 1.0f / 36.0f;
     Watcher watcher(SplitList(cl->watch));
     watcher.Look(engine);
     long frame = 0;
-    while (!engine::Application::quitRequested() && (cl->frames < 0 || frame < cl->frames)) {
-        engine.Frame(dt);
-        watcher.Look(engine);
-        ++frame;
+    if (windowed) {
+        engine::RenderSystem* render = engine.system<engine::RenderSystem>();
+        if (!render || !render->drawing()) {
+            std::fprintf(stderr, "courier: no window: %s\n", render ? render->startError().c_str() : "no renderer");
+            return 1;
+        }
+        frame = RunWindowed(engine, *cl, watcher);
+        if (!cl->screenshot.empty()) {
+            engine::Picture picture;
+            std::string why = "nothing was drawn";
+            if (!render->ReadLastFrame(picture) || !engine::Screenshot::WritePng(cl->screenshot, picture, &why)) {
+                std::fprintf(stderr, "courier: screenshot \"%s\" not written: %s\n", cl->screenshot.c_str(), why.c_str());
+                return 1;
+            }
+            std::printf("courier: screenshot written to %s (%dx%d)\n", cl->screenshot.c_str(), picture.width,
+                        picture.height);
+        }
+    } else {
+        const float dt = cl->fixedDt > 0.0f ? cl->fixedDt : 1.0f / 36.0f;
+        while (!engine::Application::quitRequested() && (cl->frames < 0 || frame < cl->frames)) {
+            engine.Frame(dt);
+            watcher.Look(engine);
+            ++frame;
+        }
     }
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());

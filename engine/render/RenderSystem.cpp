@@ -2,11 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/fx/Volume.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/UiPainter.h"
 
 namespace engine {
 namespace {
@@ -21,6 +30,33 @@ public:
     }
 };
 
+constexpr size_t kMaxCameras = 32;
+
+RenderView ViewOf(const Camera& camera, Renderer& renderer) {
+    RenderView v;
+    v.view = camera.worldToCameraMatrix();
+    v.projection = camera.projectionMatrix();
+    v.position = camera.transform().position();
+    v.forward = camera.transform().forward();
+    v.cullingMask = camera.cullingMask;
+    const glm::vec4 r = camera.rect;
+    const float x = Mathf::Clamp01(r.x), y = Mathf::Clamp01(r.y);
+    v.viewport = {x, y, Mathf::Clamp(r.z, 0.0f, 1.0f - x), Mathf::Clamp(r.w, 0.0f, 1.0f - y)};
+    v.clearColor = RenderSettings::skyColor;
+    if (const RenderTexture* t = camera.targetTexture.tryGet()) v.target = &renderer.TargetFor(*t);
+    return v;
+}
+
+// The volumes' blend in the renderer's terms.
+PostEffect EffectOf(const ScreenEffects& e) {
+    PostEffect p;
+    const glm::vec3 tint(e.tint);
+    p.tint = glm::vec3(1.0f) + (tint - glm::vec3(1.0f)) * Mathf::Clamp01(e.tint.w);
+    p.saturation = 1.0f + e.saturation;
+    p.vignette = e.vignette;
+    return p;
+}
+
 const bool kRegistered = RegisterSystem(900, [](Engine& e) { return std::make_unique<RenderSystem>(e); }) &&
                          RegisterSystem(50, [](Engine&) { return std::make_unique<WindowEventSystem>(); });
 
@@ -33,6 +69,14 @@ RenderSystem::RenderSystem(Engine& engine) {
     WindowSettings settings;
     window_ = Window::Open(settings, startError_);
     if (window_) renderer_ = Renderer::Create(startError_);
+    if (window_) {
+        // Pads are optional: without the subsystem the game still plays by keys and touch.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Log::Info(std::string("render: no game controller support: ") + SDL_GetError());
+        window_->SetEventSink([](const SDL_Event& e) {
+            if (InputSystem* input = InputSystem::current()) input->HandleSdlEvent(e);
+        });
+    }
     if (!renderer_) {
         Log::Error("render: " + startError_);
         window_.reset();
@@ -61,7 +105,7 @@ void RenderSystem::SetFrameSize(int width, int height) {
     Screen::height = size.y;
 }
 
-bool RenderSystem::ReadLastFrame(Image& out) const { return renderer_ && framesDrawn_ && renderer_->ReadFrame(out); }
+bool RenderSystem::ReadLastFrame(Picture& out) const { return renderer_ && framesDrawn_ && renderer_->ReadFrame(out); }
 
 void RenderSystem::ApplyCursor() {
     const int state = static_cast<int>(Cursor::lockState) * 2 + (Cursor::visible ? 1 : 0);
@@ -85,9 +129,41 @@ void RenderSystem::EndFrame() {
     Screen::width = size.x;
     Screen::height = size.y;
 
+    const RenderPipelineSettings& pipeline = QualitySettings::renderPipeline();
     FrameQuality quality;
+    quality.renderScale = pipeline.renderScale;
+    quality.msaa = pipeline.msaa;
+    quality.shadows = pipeline.shadows;
     renderer_->BeginFrame(size, quality);
-    renderer_->ComposeScene(PostEffect{});
+
+    // Cameras by depth (stable for equal depths); render textures before the screen, so
+    // that the UI shows this frame's pictures.
+    std::array<const Camera*, kMaxCameras> cameras{};
+    size_t count = 0;
+    for (const Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled() && count < kMaxCameras) cameras[count++] = c;
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = i; j > 0 && cameras[j - 1]->depth > cameras[j]->depth; --j) std::swap(cameras[j - 1], cameras[j]);
+    const Camera* shadowCamera = Camera::main().tryGet();
+    if (shadowCamera && shadowCamera->targetTexture) shadowCamera = nullptr;
+    for (size_t i = 0; i < count && !shadowCamera; ++i)
+        if (!cameras[i]->targetTexture) shadowCamera = cameras[i];
+    if (shadowCamera) renderer_->RenderShadows(ViewOf(*shadowCamera, *renderer_));
+    bool screenDrawn = false;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < count; ++i) {
+            const bool toTexture = static_cast<bool>(cameras[i]->targetTexture);
+            if (toTexture != (pass == 0)) continue;
+            // Outside the cameras' viewports the screen is black, not an old picture.
+            if (!toTexture && !screenDrawn) {
+                renderer_->ClearScene({0, 0, 0, 1});
+                screenDrawn = true;
+            }
+            renderer_->DrawScene(ViewOf(*cameras[i], *renderer_));
+        }
+    if (!screenDrawn) renderer_->ClearScene({0, 0, 0, 1});
+    renderer_->ComposeScene(EffectOf(Volume::Evaluate()));
+    UiPainter::Paint(*renderer_);
     renderer_->EndFrame();
     framesDrawn_ = true;
     WriteScreenshot();
@@ -98,7 +174,7 @@ void RenderSystem::WriteScreenshot() {
     if (Screenshot::pending().empty()) return;
     const std::filesystem::path path = Screenshot::pending();
     Screenshot::ClearPending();
-    Image image;
+    Picture image;
     std::string error;
     if (!renderer_->ReadFrame(image) || !Screenshot::WritePng(path, image, &error))
         Log::Error("screenshot " + path.string() + " not written: " + error);

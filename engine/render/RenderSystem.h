@@ -16,7 +16,7 @@
 namespace engine {
 
 class Engine;
-struct Image;
+struct Picture;
 
 class RenderSystem : public EngineSystem {
 public:
@@ -39,7 +39,7 @@ public:
     // Resizes the window (and so the frame) to this many pixels.
     void SetFrameSize(int width, int height);
     // The last drawn frame; false when nothing has been drawn.
-    bool ReadLastFrame(Image& out) const;
+    bool ReadLastFrame(Picture& out) const;
 
     void EndFrame() override;
 

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Shaders.h"
 
@@ -197,6 +198,7 @@ bool Renderer::Init(std::string& error) {
     uiVertices_.reserve(kInitialUiVertices);
     uiBatches_.reserve(256);
     targets_.reserve(8);
+    textureTargets_.reserve(8);
 
     ui_.Use();
     gl::Uniform1i(ui_.Uniform("uImage"), 0);
@@ -235,6 +237,22 @@ RenderTarget& Renderer::CreateTarget(int width, int height) {
     if (!t->target_.Create(std::max(width, 1), std::max(height, 1), 1, true, error)) Log::Error("render texture: " + error);
     targets_.push_back(std::move(t));
     return *targets_.back();
+}
+
+RenderTarget& Renderer::TargetFor(const RenderTexture& texture) {
+    const int w = std::clamp(texture.width, 1, RenderTexture::kMaxSize);
+    const int h = std::clamp(texture.height, 1, RenderTexture::kMaxSize);
+    for (TextureTarget& t : textureTargets_)
+        if (t.texture == &texture) {
+            if (!t.target->target_.Matches(w, h, 1)) {
+                std::string error;
+                if (!t.target->target_.Create(w, h, 1, true, error)) Log::Error(texture.describe() + ": " + error);
+            }
+            return *t.target;
+        }
+    RenderTarget& target = CreateTarget(w, h);
+    textureTargets_.push_back(TextureTarget{&texture, &target});
+    return target;
 }
 
 // ---- the frame ----
@@ -397,7 +415,7 @@ void Renderer::RenderShadows(const RenderView& mainView) {
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(2.0f, 4.0f);
-    GatherInstances(viewProjection, LayerMask::Everything(), true);
+    GatherInstances(viewProjection, mainView.cullingMask, true);  // what the camera leaves out casts no shadow
     shadow_.Use();
     gl::UniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     DrawInstances();
@@ -472,6 +490,15 @@ void Renderer::DrawScene(const RenderView& view) {
     gl::Disable(GL_SCISSOR_TEST);
     gl::Disable(GL_CULL_FACE);
     if (view.target) target.Resolve();
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::ClearScene(glm::vec4 color) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, scene_.drawFramebuffer());
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::Viewport(0, 0, scene_.width(), scene_.height());
+    gl::ClearColor(color.x, color.y, color.z, 1.0f);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -594,7 +621,7 @@ void Renderer::EndFrame() {
     drawCallsLast_ = drawCalls_;
 }
 
-bool Renderer::ReadFrame(Image& out) const {
+bool Renderer::ReadFrame(Picture& out) const {
     if (!frame_.framebuffer()) return false;
     out.width = window_.x;
     out.height = window_.y;

@@ -23,7 +23,8 @@
 
 namespace engine {
 
-struct Image;
+class RenderTexture;
+struct Picture;
 
 // What one frame is drawn with (from the quality level).
 struct FrameQuality {
@@ -84,10 +85,13 @@ public:
 
     // Starts a frame: sizes the buffers for the window and takes the renderers' placements.
     void BeginFrame(glm::ivec2 windowSize, const FrameQuality& quality);
-    // Draws the shadow map from the first shadow-casting light, around this view.
+    // Draws the shadow map from the first shadow-casting light, around this view; objects
+    // outside the view's culling mask cast no shadow.
     void RenderShadows(const RenderView& mainView);
     // Draws the scene into the view's target (the screen: the scene buffer).
     void DrawScene(const RenderView& view);
+    // Fills the scene buffer with one colour (a frame that no camera draws).
+    void ClearScene(glm::vec4 color);
     // Copies the scene buffer into the frame with the effect. After this, only UI.
     void ComposeScene(const PostEffect& effect);
 
@@ -105,10 +109,12 @@ public:
     // Draws the queued UI and shows the frame in the window's framebuffer.
     void EndFrame();
 
-    // A picture target of its own size (at load; lives as long as the renderer).
+    // A picture target of its own size (lives as long as the renderer).
     RenderTarget& CreateTarget(int width, int height);
+    // The target that stands for a render texture, made (or resized) to its size.
+    RenderTarget& TargetFor(const RenderTexture& texture);
     // The last finished frame (window size), top row first.
-    bool ReadFrame(Image& out) const;
+    bool ReadFrame(Picture& out) const;
     glm::ivec2 frameSize() const { return window_; }
     int drawCallsLastFrame() const { return drawCallsLast_; }
 
@@ -139,6 +145,11 @@ private:
 
     GlTarget scene_, frame_;
     std::vector<std::unique_ptr<RenderTarget>> targets_;
+    struct TextureTarget {
+        const RenderTexture* texture;
+        RenderTarget* target;
+    };
+    std::vector<TextureTarget> textureTargets_;
     glm::ivec2 window_{0};
     FrameQuality quality_;
     bool composed_ = false;

@@ -14,7 +14,7 @@ namespace engine {
 
 void Screenshot::Capture(std::filesystem::path path) { pending_ = std::move(path); }
 
-bool Screenshot::WritePng(const std::filesystem::path& path, const Image& image, std::string* error) {
+bool Screenshot::WritePng(const std::filesystem::path& path, const Picture& image, std::string* error) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
         if (error) *error = "no picture to write";

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // rows top first, 4 bytes a pixel
@@ -27,7 +27,7 @@ public:
 
     // Encodes `image` as PNG and replaces the file at `path` as a whole; false (with a
     // reason) when it cannot be written.
-    static bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error = nullptr);
+    static bool WritePng(const std::filesystem::path& path, const Picture& image, std::string* error = nullptr);
 
 private:
     static inline std::filesystem::path pending_;

@@ -170,10 +170,12 @@ TextMetrics LayoutText(std::string_view text, const TextStyle& style, GlyphSink*
     if (!sink) return m;
 
     // Pass 2: the glyphs, line by line.
-    const float blockWidth = std::max(m.size.x, style.wrapWidth);
+    const float boxWidth = style.box.x > 0.0f ? style.box.x : m.size.x;
+    const float boxHeight = style.box.y > 0.0f ? style.box.y : m.size.y;
+    const float top = (boxHeight - m.size.y) * style.align.y;
     RichTextReader reader(text, style);
     size_t line = 0;
-    float x = (blockWidth - lines[0].width) * style.alignX;
+    float x = (boxWidth - lines[0].width) * style.align.x;
     char32_t prev = 0;
     bool prevBold = false;
     char32_t cp;
@@ -181,7 +183,7 @@ TextMetrics LayoutText(std::string_view text, const TextStyle& style, GlyphSink*
     while (reader.Next(cp, at)) {
         while (line + 1 < lines.size() && at >= lines[line + 1].start) {
             ++line;
-            x = (blockWidth - lines[line].width) * style.alignX;
+            x = (boxWidth - lines[line].width) * style.align.x;
             prev = 0;
         }
         if (at >= lines[line].end) continue;  // the space or newline a line broke at
@@ -189,7 +191,8 @@ TextMetrics LayoutText(std::string_view text, const TextStyle& style, GlyphSink*
         const Font& font = FaceOf(bold);
         const Glyph& g = font.Find(cp);
         if (prev && prevBold == bold) x += font.Kerning(prev, cp) * size;
-        const float baseline = regular.ascent() * size + static_cast<float>(line) * regular.lineHeight() * size;
+        const float baseline =
+            top + regular.ascent() * size + static_cast<float>(line) * regular.lineHeight() * size;
         if (cp != U' ') sink->Place(PlacedGlyph{&g, {x, baseline}, size, reader.color(), bold});
         x += g.advance * size;
         prev = cp;

@@ -17,12 +17,16 @@ struct TextStyle {
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // outside <color> tags
     bool bold = false;                        // outside <b> tags
     float wrapWidth = 0.0f;  // pixels; 0: lines break only at '\n'
-    float alignX = 0.0f;     // where lines sit in the block: 0 left, 0.5 centred, 1 right
+    // The box the text is placed in (pixels; 0: the text's own width or height) and where
+    // in it: x 0 left, 0.5 centred, 1 right; y 0 top, 0.5 middle, 1 bottom. Text larger
+    // than its box overflows it on the sides the alignment says.
+    glm::vec2 box{0.0f};
+    glm::vec2 align{0.0f};
 };
 
 struct PlacedGlyph {
     const Glyph* glyph;  // valid for the run
-    glm::vec2 pen;       // on the baseline, pixels from the block's top-left, y down
+    glm::vec2 pen;       // on the baseline, pixels from the box's top-left, y down
     float fontSize;
     glm::vec4 color;
     bool bold;

@@ -1,20 +1,57 @@
 #include "engine/ui/TextLabel.h"
 
+#include "engine/render/EnabledList.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+const bool kAlignments = RegisterEnum<TextAlignment>({{"TopLeft", 0},
+                                                      {"Top", 1},
+                                                      {"TopRight", 2},
+                                                      {"Left", 3},
+                                                      {"Center", 4},
+                                                      {"Right", 5},
+                                                      {"BottomLeft", 6},
+                                                      {"Bottom", 7},
+                                                      {"BottomRight", 8}});
+
+EnabledList<TextLabel>& List() {
+    static EnabledList<TextLabel> list(1024);
+    return list;
+}
+
+}  // namespace
+
+TextLabel::~TextLabel() { List().Remove(listIndex_, &TextLabel::listIndex_); }
+
+void TextLabel::OnEnable() { List().Add(this, listIndex_); }
+
+void TextLabel::OnDisable() { List().Remove(listIndex_, &TextLabel::listIndex_); }
+
+std::span<TextLabel* const> TextLabel::enabledLabels() { return List().items(); }
+
+float TextLabel::wrapWidth() const {
+    if (!wordWrapping) return 0.0f;
+    const RectTransform* rect = gameObject().FindComponent<RectTransform>();
+    return rect ? rect->size().x : 0.0f;
+}
 
 void TextLabel::ForceMeshUpdate() {
     TextStyle style;
     style.fontSize = fontSize;
+    style.wrapWidth = wrapWidth();
     renderedSize_ = LayoutText(text_, style).size;
     laidOutFontSize_ = fontSize;
+    laidOutWrap_ = style.wrapWidth;
     layoutDirty_ = false;
 }
 
 glm::vec2 TextLabel::renderedSize() const {
     // Content sets the text field directly, so a label never laid out is dirty too.
-    if (layoutDirty_ || laidOutFontSize_ != fontSize) const_cast<TextLabel*>(this)->ForceMeshUpdate();
+    if (layoutDirty_ || laidOutFontSize_ != fontSize || laidOutWrap_ != wrapWidth())
+        const_cast<TextLabel*>(this)->ForceMeshUpdate();
     return renderedSize_;
 }
 

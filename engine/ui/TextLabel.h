@@ -1,5 +1,8 @@
 #pragma once
-// A label of rich text (<color=#RRGGBB>, <b> tags) as content or code set it.
+// A label of rich text (<color=#RRGGBB>, <b> tags) as content or code set it. Under a
+// canvas it is drawn in its RectTransform's rectangle; its size is measured with the
+// real font (headless too).
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,8 +14,12 @@
 
 namespace engine {
 
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
 class TextLabel : public Component {
 public:
+    ~TextLabel() override;
+
     const std::string& text() const { return text_; }
     void SetText(std::string_view t) {
         if (text_ != t) {
@@ -25,19 +32,36 @@ public:
     // The size of the laid-out text in the label's units (reference pixels): the widest
     // line and the height of its lines, from the font's real metrics (headless too).
     glm::vec2 renderedSize() const;
+    // The width lines wrap at, in the label's units (0: no wrapping).
+    float wrapWidth() const;
 
     float fontSize = 36.0f;                // reference pixels
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAlignment alignment = TextAlignment::TopLeft;  // within its rectangle
+    bool wordWrapping = false;             // wrap at its rectangle's width
+
+    // The enabled labels on active objects. Valid until a label is enabled or disabled.
+    static std::span<TextLabel* const> enabledLabels();
 
     static void Reflect(TypeBuilder<TextLabel>& t) {
-        t.Field("text", &TextLabel::text_).Field("fontSize", &TextLabel::fontSize).Field("color", &TextLabel::color);
+        t.Field("text", &TextLabel::text_)
+            .Field("fontSize", &TextLabel::fontSize)
+            .Field("color", &TextLabel::color)
+            .Field("alignment", &TextLabel::alignment)
+            .Field("wordWrapping", &TextLabel::wordWrapping);
     }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string text_;
     mutable bool layoutDirty_ = true;
     mutable float laidOutFontSize_ = 0.0f;
+    mutable float laidOutWrap_ = 0.0f;
     mutable glm::vec2 renderedSize_{0.0f};
+    int listIndex_ = -1;
 };
 
 }  // namespace engine

@@ -30,8 +30,8 @@ protected:
     engine::RenderSystem& system() { return *system_; }
     engine::Renderer& renderer() { return *system_->renderer(); }
 
-    engine::Image LastFrame() {
-        engine::Image image;
+    engine::Picture LastFrame() {
+        engine::Picture image;
         EXPECT_TRUE(system_->ReadLastFrame(image));
         return image;
     }
@@ -44,7 +44,7 @@ private:
 struct Rgb {
     int r, g, b;
 };
-inline Rgb At(const engine::Image& image, int x, int y) {
+inline Rgb At(const engine::Picture& image, int x, int y) {
     const uint8_t* p = image.pixel(x, y);
     return {p[0], p[1], p[2]};
 }

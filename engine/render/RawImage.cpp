@@ -1,0 +1,3 @@
+#include "engine/render/RawImage.h"
+
+COURIER_TYPE(engine::RawImage)
