@@ -83,13 +83,12 @@ Font::Font(const std::string& file) : impl_(std::make_unique<Impl>()), file_(fil
     }
     kerning_.assign(static_cast<size_t>(kKernSpan * kKernSpan), 0.0f);
     if (info && info->kern + info->gpos != 0) {
-        for (char32_t l = kFirstKerned; l <= kLastKerned; ++l)
-            for (char32_t r = kFirstKerned; r <= kLastKerned; ++r) {
-                const int gl = stbtt_FindGlyphIndex(info, static_cast<int>(l));
-                const int gr = stbtt_FindGlyphIndex(info, static_cast<int>(r));
-                kerning_[(l - kFirstKerned) * kKernSpan + (r - kFirstKerned)] =
-                    static_cast<float>(stbtt_GetGlyphKernAdvance(info, gl, gr)) * impl_->emScale;
-            }
+        int index[kKernSpan];
+        for (int k = 0; k < kKernSpan; ++k) index[k] = stbtt_FindGlyphIndex(info, static_cast<int>(kFirstKerned) + k);
+        for (int l = 0; l < kKernSpan; ++l)
+            for (int r = 0; r < kKernSpan; ++r)
+                kerning_[static_cast<size_t>(l * kKernSpan + r)] =
+                    static_cast<float>(stbtt_GetGlyphKernAdvance(info, index[l], index[r])) * impl_->emScale;
     }
 }
 

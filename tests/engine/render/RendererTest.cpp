@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/fx/Volume.h"
 #include "engine/render/Camera.h"
@@ -176,6 +177,28 @@ TEST_F(RendererTest, ImagesFillAndTextDrawsOnTopInHierarchyOrder) {
     EXPECT_GT(dark, 300);
     EXPECT_GT(light, 3000);
     EXPECT_GT(At(frame, 2, kHeight - 30).r, 200);  // the label is centred: none at the edge
+}
+
+class RenderContentTest : public SceneFixture {};
+
+TEST_F(RenderContentTest, RenderComponentMistakesAreLoadErrorsWithTheirPlace) {
+    struct Case {
+        const char* component;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"({"type": "MeshRenderer", "mesh": "Cube"})",
+              "/Thing/MeshRenderer.mesh: unknown value \"Cube\" (one of: Box, Sphere, Capsule, Cylinder, Plane)"},
+             {R"({"type": "MeshRenderer", "mesh": 9})", "mesh: no built-in mesh number 9"},
+             {R"({"type": "RenderEnvironment", "fog": true, "fogStartDistance": 50, "fogEndDistance": 10})",
+              "fogEndDistance: must be beyond fogStartDistance"},
+         }) {
+        ClearLog();
+        EXPECT_FALSE(engine().LoadSceneFromText(
+            std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}", "bad"));
+        EXPECT_EQ(CountLogContaining(c.expected, engine::LogLevel::Error), 1) << c.component << "\n"
+                                                                               << ::testing::PrintToString(LogTexts(engine::LogLevel::Error));
+    }
 }
 
 }  // namespace
