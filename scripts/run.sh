@@ -2,7 +2,7 @@
 # Plays the game: in a window when a display is there, otherwise headless.
 set -euo pipefail
 bin=${1:-build/release/app/courier}
-if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" || -n "${SDL_VIDEODRIVER:-}" ]]; then
   exec "$bin"
 fi
 echo "run: no display; playing level 1 headless"

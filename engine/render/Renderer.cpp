@@ -472,8 +472,6 @@ void Renderer::DrawScene(const RenderView& view) {
     gl::Uniform1i(lit_.Uniform("uShadowLight"), shadowLight_);
     const float strength = shadowLight_ >= 0 ? lights[static_cast<size_t>(shadowLight_)]->shadowStrength : 0.0f;
     gl::Uniform1f(lit_.Uniform("uShadowStrength"), std::clamp(strength, 0.0f, 1.0f));
-    const float texel = shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f;
-    gl::Uniform2f(lit_.Uniform("uShadowTexel"), texel, texel);
     gl::ActiveTexture(GL_TEXTURE3);
     gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
     gl::ActiveTexture(GL_TEXTURE0);

@@ -45,7 +45,6 @@ uniform vec3 uLightColor[4];      // colour times intensity
 uniform int uShadowLight;         // index of the shadow-casting light, -1 for none
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform int uFogMode;             // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;          // start, end, density
@@ -55,11 +54,7 @@ out vec4 fragColor;
 float Lit() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int y = -1; y <= 1; y += 2)
-        for (int x = -1; x <= 1; x += 2)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.5 * uShadowTexel, p.z));
-    return sum * 0.25;
+    return texture(uShadowMap, p);  // linear filtering: a 2 x 2 comparison, soft at the edge
 }
 
 void main() {
