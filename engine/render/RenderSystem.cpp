@@ -144,6 +144,7 @@ void RenderSystem::EndFrame() {
         if (c->isActiveAndEnabled() && count < kMaxCameras) cameras[count++] = c;
     for (size_t i = 1; i < count; ++i)
         for (size_t j = i; j > 0 && cameras[j - 1]->depth > cameras[j]->depth; --j) std::swap(cameras[j - 1], cameras[j]);
+    // The main camera (or the first on the screen) frames the shadows and the world's text.
     const Camera* shadowCamera = Camera::main().tryGet();
     if (shadowCamera && shadowCamera->targetTexture) shadowCamera = nullptr;
     for (size_t i = 0; i < count && !shadowCamera; ++i)
@@ -163,6 +164,7 @@ void RenderSystem::EndFrame() {
         }
     if (!screenDrawn) renderer_->ClearScene({0, 0, 0, 1});
     renderer_->ComposeScene(EffectOf(Volume::Evaluate()));
+    if (shadowCamera) UiPainter::PaintWorldText(*renderer_, ViewOf(*shadowCamera, *renderer_));
     UiPainter::Paint(*renderer_);
     renderer_->EndFrame();
     framesDrawn_ = true;

@@ -544,24 +544,26 @@ void Renderer::DrawUiRect(glm::vec2 topLeft, glm::vec2 size, glm::vec4 color, GL
     DrawUiQuad(c, color, texture, uv);
 }
 
+void Renderer::DrawGlyph(const glm::vec2 corners[4], const Glyph& g, glm::vec4 color, bool bold) {
+    if (!g.visible) return;
+    const glm::vec2 t[4] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
+    if (uiBatches_.empty()) uiBatches_.push_back(UiBatch{uiVertices_.size(), 0, whiteTexture_});
+    for (int i : {0, 1, 2, 0, 2, 3}) PushUiVertex(corners[i], t[i], color, bold ? 2.0f : 1.0f);
+    uiBatches_.back().count += 6;
+}
+
 class Renderer::TextSink : public GlyphSink {
 public:
     TextSink(Renderer& r, glm::vec2 origin, glm::vec2 xAxis, glm::vec2 yAxis)
         : r_(r), origin_(origin), x_(xAxis), y_(yAxis) {}
     void Place(const PlacedGlyph& p) override {
         const Glyph& g = *p.glyph;
-        if (!g.visible) return;
         auto at = [&](float ex, float ey) {
             const glm::vec2 local = p.pen + glm::vec2(ex, ey) * p.fontSize;
             return origin_ + x_ * local.x + y_ * local.y;
         };
         const glm::vec2 c[4] = {at(g.x0, g.y0), at(g.x1, g.y0), at(g.x1, g.y1), at(g.x0, g.y1)};
-        const glm::vec2 t[4] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
-        const float mode = p.bold ? 2.0f : 1.0f;
-        auto& batches = r_.uiBatches_;
-        if (batches.empty()) batches.push_back(UiBatch{r_.uiVertices_.size(), 0, r_.whiteTexture_});
-        for (int i : {0, 1, 2, 0, 2, 3}) r_.PushUiVertex(c[i], t[i], p.color, mode);
-        batches.back().count += 6;
+        r_.DrawGlyph(c, g, p.color, p.bold);
     }
 
 private:

@@ -106,6 +106,8 @@ public:
     // x and y axes along `xAxis`, `yAxis` (unit vectors unless scaled or turned).
     TextMetrics DrawText(std::string_view text, const TextStyle& style, glm::vec2 origin,
                          glm::vec2 xAxis = {1, 0}, glm::vec2 yAxis = {0, 1});
+    // One glyph of the font atlas on the quad given by its corners, as DrawUiQuad.
+    void DrawGlyph(const glm::vec2 corners[4], const Glyph& glyph, glm::vec4 color, bool bold);
     // Draws the queued UI and shows the frame in the window's framebuffer.
     void EndFrame();
 

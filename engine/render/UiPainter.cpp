@@ -143,7 +143,55 @@ private:
     int count_ = 0;
 };
 
+// Glyphs of a world label, projected to the frame's pixels (top-left origin).
+class WorldSink : public GlyphSink {
+public:
+    WorldSink(Renderer& r, const glm::mat4& toClip, glm::vec2 blockAnchor, glm::vec4 viewport, float frameHeight)
+        : r_(r), toClip_(toClip), anchor_(blockAnchor), viewport_(viewport), frameHeight_(frameHeight) {}
+    void Place(const PlacedGlyph& p) override {
+        const Glyph& g = *p.glyph;
+        glm::vec2 c[4];
+        const glm::vec2 e[4] = {{g.x0, g.y0}, {g.x1, g.y0}, {g.x1, g.y1}, {g.x0, g.y1}};
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 local = (p.pen + e[i] * p.fontSize - anchor_) / UiPainter::kWorldLabelUnits;
+            const glm::vec4 clip = toClip_ * glm::vec4(local.x, -local.y, 0.0f, 1.0f);
+            if (clip.w <= 1e-4f) return;  // behind the eye
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            const glm::vec2 up = glm::vec2(viewport_) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport_.z, viewport_.w);
+            c[i] = {up.x, frameHeight_ - up.y};
+        }
+        r_.DrawGlyph(c, g, p.color, p.bold);
+    }
+
+private:
+    Renderer& r_;
+    glm::mat4 toClip_;
+    glm::vec2 anchor_;
+    glm::vec4 viewport_;
+    float frameHeight_;
+};
+
 }  // namespace
+
+void UiPainter::PaintWorldText(Renderer& renderer, const RenderView& view) {
+    const glm::vec2 frame(renderer.frameSize());
+    const glm::vec4 viewport{view.viewport.x * frame.x, view.viewport.y * frame.y, view.viewport.z * frame.x,
+                             view.viewport.w * frame.y};
+    const glm::mat4 viewProjection = view.projection * view.view;
+    for (TextLabel* label : TextLabel::enabledLabels()) {
+        if (!label->isActiveAndEnabled() || label->text().empty() || label->color.w <= 0.0f) continue;
+        if (!view.cullingMask.Contains(label->gameObject().layer()) || NearestCanvas(label->gameObject())) continue;
+        TextStyle style;
+        style.fontSize = label->fontSize;
+        style.color = label->color;
+        const int a = static_cast<int>(label->alignment);
+        style.align = {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+        const glm::vec2 size = LayoutText(label->text(), style).size;
+        WorldSink sink(renderer, viewProjection * label->transform().localToWorldMatrix(), size * style.align, viewport,
+                       frame.y);
+        LayoutText(label->text(), style, &sink);
+    }
+}
 
 void UiPainter::Paint(Renderer& renderer) {
     Painter painter(renderer);

@@ -30,7 +30,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 
     Uint32 flags = SDL_WINDOW_OPENGL;  // window pixels = drawable pixels: input reads window coordinates
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    flags |= SDL_WINDOW_SHOWN;
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
     if (!w->window_) {

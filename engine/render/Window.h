@@ -17,7 +17,6 @@ struct WindowSettings {
     int width = 1280;   // pixels
     int height = 720;   // pixels
     bool resizable = true;
-    bool hidden = false;  // tests and screenshots: no window on screen
     bool vsync = true;
 };
 

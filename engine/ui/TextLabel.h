@@ -1,7 +1,7 @@
 #pragma once
 // A label of rich text (<color=#RRGGBB>, <b> tags) as content or code set it. Under a
-// canvas it is drawn in its RectTransform's rectangle; its size is measured with the
-// real font (headless too).
+// canvas it is drawn in its RectTransform's rectangle; outside one it is text in the world
+// (see render/UiPainter.h). Its size is measured with the real font (headless too).
 #include <span>
 #include <string>
 #include <string_view>

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "engine/core/Application.h"
 #include "engine/fx/Volume.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RawImage.h"
@@ -177,6 +181,48 @@ TEST_F(RendererTest, ImagesFillAndTextDrawsOnTopInHierarchyOrder) {
     EXPECT_GT(dark, 300);
     EXPECT_GT(light, 3000);
     EXPECT_GT(At(frame, 2, kHeight - 30).r, 200);  // the label is centred: none at the edge
+}
+
+TEST_F(RendererTest, ALabelOutsideACanvasIsTextInTheWorldWhereItsObjectIs) {
+    COURIER_START_DRAWING();
+    // A yellow word centred 5 units ahead, 1.6 units tall (font size 16).
+    LoadScene(Scene(R"({"name": "Bubble", "position": [0, 0, 5], "components": [
+        {"type": "TextLabel", "text": "<b>HI</b>", "fontSize": 16, "color": "#FFFF00", "alignment": "Center"}]})"));
+    auto yellow = [&](int x0, int x1) {
+        const engine::Picture frame = LastFrame();
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb c = At(frame, x, y);
+                if (c.r > 200 && c.g > 200 && c.b < 60) ++n;
+            }
+        return n;
+    };
+    Step();
+    EXPECT_GT(yellow(kWidth / 2 - 15, kWidth / 2 + 15), 100);  // around the centre
+    EXPECT_EQ(yellow(0, kWidth / 4), 0);                        // and not beside it
+    Find("/Bubble").transform().SetPosition({0, 0, -5});        // behind the camera
+    Step();
+    EXPECT_EQ(yellow(0, kWidth), 0);
+}
+
+TEST_F(RendererTest, WindowEventsReachInputAndAClosedWindowEndsTheGame) {
+    COURIER_START_DRAWING();
+    LoadScene(Scene(""));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    key.key.windowID = SDL_GetWindowID(system().window()->sdlWindow());
+    SDL_PushEvent(&key);
+    Step();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Space));
+    EXPECT_FALSE(engine::Application::quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Step();
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_TRUE(system().window()->closeRequested());
 }
 
 class RenderContentTest : public SceneFixture {};
