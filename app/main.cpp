@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -40,6 +41,15 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(options);
     if (!engine.ready()) return 1;
+    if (!cl->inputScript.empty()) {
+        std::vector<std::string> errors;
+        engine::InputSystem* input = engine.system<engine::InputSystem>();
+        if (!input || !input->LoadScript(cl->inputScript, errors)) {
+            for (const auto& e : errors) std::fprintf(stderr, "courier: %s\n", e.c_str());
+            std::fprintf(stderr, "courier: the input script \"%s\" cannot be used\n", cl->inputScript.c_str());
+            return 2;
+        }
+    }
     const std::string scene = cl->scene.empty() ? engine.content().project().firstScene : cl->scene;
     if (scene.empty() || !engine.LoadSceneNow(scene)) {
         std::fprintf(stderr, "courier: cannot load scene \"%s\"\n", scene.c_str());

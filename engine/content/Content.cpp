@@ -60,9 +60,19 @@ bool SafeRelative(std::string_view path) {
     return true;
 }
 
+std::vector<std::pair<std::string, ProjectSectionReader>>& SectionReaders() {
+    static std::vector<std::pair<std::string, ProjectSectionReader>> readers;
+    return readers;
+}
+
 const std::vector<std::string> kBuiltInTags = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera",
                                                "Player", "GameController"};
 }  // namespace
+
+bool RegisterProjectSection(std::string name, ProjectSectionReader reader) {
+    SectionReaders().emplace_back(std::move(name), std::move(reader));
+    return true;
+}
 
 bool RegisterAssetLoader(std::string key, AssetLoader loader) {
     Loaders()[std::move(key)] = std::move(loader);
@@ -161,6 +171,7 @@ bool Content::LoadProject(std::vector<std::string>& errors) {
     }
     project_.firstScene = doc->value("firstScene", std::string());
     project_.storeLink = doc->value("storeLink", std::string());
+    for (const auto& [name, reader] : SectionReaders()) reader(project_.section(name), errors);
     return errors.size() == before;
 }
 

@@ -2,6 +2,7 @@
 // content/project.json: layers, tags, the first scene, the store link, and one section
 // per module (physics, input axes, quality levels...) that the module reads itself.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,5 +30,11 @@ private:
     friend class Content;
     std::unique_ptr<nlohmann::json> raw_;
 };
+
+// A module's reader of its own section of project.json (null when the file has none). It
+// runs on every project load (start-up and --validate) and reports mistakes as
+// "project.json: /section/key: reason" into `errors`.
+using ProjectSectionReader = std::function<void(const nlohmann::json* section, std::vector<std::string>& errors)>;
+bool RegisterProjectSection(std::string name, ProjectSectionReader reader);
 
 }  // namespace engine

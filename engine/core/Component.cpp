@@ -14,7 +14,9 @@ Component::~Component() = default;
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
-    if (removed_ || !owner_ || !owner_->scene() || !owner_->scene()->live() || !owner_->activeInHierarchy()) return;
+    // Not woken yet (a scene still coming to life): its first activation runs OnEnable.
+    if (removed_ || !awoken_ || !owner_ || !owner_->scene() || !owner_->scene()->live() || !owner_->activeInHierarchy())
+        return;
     if (e && !onEnabled_) {
         onEnabled_ = true;
         ComponentCalls::OnEnable(*this);

@@ -1,0 +1,3 @@
+#include "engine/audio/SoundManager.h"
+
+COURIER_TYPE(engine::SoundManager)

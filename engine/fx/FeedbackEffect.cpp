@@ -1,0 +1,3 @@
+#include "engine/fx/FeedbackEffect.h"
+
+COURIER_TYPE(engine::FeedbackEffect)

@@ -1,0 +1,20 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Reflect(TypeBuilder<Button>& t) {
+    ReflectSelectable(t);
+    t.Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+}
+
+void Button::Press() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::OnPointerEvent(PointerEventType type, const PointerEventData&) {
+    if (type == PointerEventType::Click) Press();
+}
+
+}  // namespace engine
+
+COURIER_TYPE(engine::Button)

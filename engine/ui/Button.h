@@ -1,0 +1,23 @@
+#pragma once
+// A pressable control: a pointer click on it, or submit while it is selected, calls its
+// bound onClick calls (when interactable).
+#include "engine/core/PersistentCalls.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable {
+public:
+    PersistentCalls onClick;
+
+    // Clicks the button as a pointer would (nothing when not interactable).
+    void Press();
+
+    void OnSubmit() override { Press(); }
+    bool WantsPointerEvent(PointerEventType type) const override { return type == PointerEventType::Click; }
+    void OnPointerEvent(PointerEventType type, const PointerEventData& data) override;
+
+    static void Reflect(TypeBuilder<Button>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    RegisterSystem(110, [](Engine& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<UiSystem>(e); });
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine&) {
+    current_ = this;
+    graphics_.reserve(256);
+    selectables_.reserve(64);
+    eventSystems_.reserve(4);
+}
+
+UiSystem::~UiSystem() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void UiSystem::PollInput() {
+    EventSystem* es = eventSystem();
+    InputSystem* input = InputSystem::current();
+    if (es && input) es->Process(*input);
+}
+
+void UiSystem::Add(Graphic& g) { AddOnce(graphics_, g); }
+void UiSystem::Remove(Graphic& g) { std::erase(graphics_, &g); }
+void UiSystem::Add(Selectable& s) { AddOnce(selectables_, s); }
+void UiSystem::Remove(Selectable& s) { std::erase(selectables_, &s); }
+void UiSystem::Add(EventSystem& e) {
+    std::erase(eventSystems_, &e);
+    eventSystems_.push_back(&e);
+}
+void UiSystem::Remove(EventSystem& e) { std::erase(eventSystems_, &e); }
+
+}  // namespace engine
