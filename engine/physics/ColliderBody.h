@@ -52,7 +52,7 @@ struct ColliderBody {
     glm::vec3 objectPosition{0.0f};  // object placement at the last sync or write-back
     glm::quat objectRotation{1.0f, 0.0f, 0.0f, 0.0f};
     WorldShape world;               // exact shape for queries
-    glm::vec3 velocity{0.0f};       // measured (kinematic parts, statics moved by code)
+    glm::vec3 velocity{0.0f};       // measured motion of the last step; dynamic bodies: at its start
     btTransform stepStart;          // dynamic bodies: where the current step began
 
     std::unique_ptr<btCollisionShape> shape;
@@ -63,7 +63,8 @@ struct ColliderBody {
     int contactCount = 0;
 };
 
-// Units per second: simulated for dynamic bodies, measured for the others.
+// Units per second, for reports: a dynamic body's at the start of the step, the measured
+// motion of the others.
 glm::vec3 BodyVelocity(const ColliderBody& b);
 
 inline ColliderBody* BodyOf(const btCollisionObject* o) {

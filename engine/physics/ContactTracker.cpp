@@ -56,6 +56,12 @@ void ContactTracker::Drop(const ColliderBody& body) {
     std::erase_if(touching_, [&](const Pair& p) { return p.a == &body || p.b == &body; });
 }
 
+void ContactTracker::DropUnless(const ColliderBody& body, bool (*keep)(const ColliderBody&, const ColliderBody&)) {
+    auto gone = [&](const Pair& p) { return (p.a == &body || p.b == &body) && !keep(*p.a, *p.b); };
+    std::erase_if(active_, gone);
+    std::erase_if(touching_, gone);
+}
+
 void ContactTracker::EndStep() {
     // Equal keys keep their insertion order, so the first touch of a pair wins. (std::sort
     // with a total order: stable_sort may take a heap buffer.)

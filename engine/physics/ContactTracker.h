@@ -30,6 +30,8 @@ public:
     void EndStep();
     // Forgets every pair of a body that leaves the world, without reports.
     void Drop(const ColliderBody& body);
+    // Forgets, without reports, the pairs of a body that `keep` no longer accepts.
+    void DropUnless(const ColliderBody& body, bool (*keep)(const ColliderBody&, const ColliderBody&));
     size_t activePairs() const { return active_.size(); }
 
 private:

@@ -114,7 +114,6 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 glm::vec3 BodyVelocity(const ColliderBody& b) {
-    if (b.kind == BodyKind::Dynamic && b.object) return ToGlm(b.object->getLinearVelocity());
     if (b.mover) return b.mover->velocity();
     return b.velocity;
 }
@@ -283,6 +282,8 @@ void PhysicsWorld::Rebuild(ColliderBody& b, BodyKind kind) {
     b.kind = kind;
     ConfigureObject(b);
     if (in) world_->addRigidBody(b.object.get(), -1, -1);
+    // A pair that no longer qualifies (its last moving side became static) ends quietly.
+    tracker_.DropUnless(b, &ShouldPair);
 }
 
 void PhysicsWorld::ConfigureObject(ColliderBody& b) {
@@ -379,8 +380,11 @@ void PhysicsWorld::Step(float dt) {
     lastDt_ = dt;
     ApplyBodyMoves();
     SyncAll(dt, true);
-    for (ColliderBody* b : colliders_)
-        if (b->kind == BodyKind::Dynamic && b->continuous) b->stepStart = b->object->getWorldTransform();
+    for (ColliderBody* b : colliders_) {
+        if (b->kind != BodyKind::Dynamic) continue;
+        b->velocity = ToGlm(b->object->getLinearVelocity());  // reports give the velocity at impact
+        if (b->continuous) b->stepStart = b->object->getWorldTransform();
+    }
     world_->stepSimulation(dt, 0, dt);  // no sub-steps: exactly one step of dt
     WriteBack(dt);
     CollectManifolds();
@@ -537,7 +541,8 @@ void PhysicsWorld::CollectManifolds() {
         // A solid contact starts when the shapes touch and lasts while Bullet keeps its points.
         const bool touching = cp.getDistance() <= kTouch || (!trigger && tracker_.IsActive(*x, *y));
         if (!touching) continue;
-        tracker_.AddTouch(*x, *y, trigger, ToGlm(cp.getPositionWorldOnB()), ToGlm(cp.m_normalWorldOnB));
+        const glm::vec3 point = (ToGlm(cp.getPositionWorldOnA()) + ToGlm(cp.getPositionWorldOnB())) * 0.5f;
+        tracker_.AddTouch(*x, *y, trigger, point, ToGlm(cp.m_normalWorldOnB));
     }
 }
 

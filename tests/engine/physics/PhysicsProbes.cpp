@@ -18,18 +18,17 @@ std::vector<std::string> ReportLines() {
 }
 
 namespace {
-void Note(const ContactLog& self, const char* what, const std::string& other, engine::Collision c = {}) {
-    Reports().push_back(Report{static_cast<long>(engine::Time::frameCount), self.label, what, other,
-                               self.transform().position().x, std::move(c)});
+void Note(const ContactLog& self, const char* what, const engine::Collider& other, engine::Collision c = {}) {
+    const std::string name = c.gameObject ? c.gameObject->name() : other.gameObject().name();
+    Reports().push_back(Report{static_cast<long>(engine::Time::frameCount), self.label, what, name,
+                               other.transform().position(), std::move(c)});
 }
 }  // namespace
 
-void ContactLog::OnTriggerEnter(engine::Collider& o) { Note(*this, "enter", o.gameObject().name()); }
-void ContactLog::OnTriggerStay(engine::Collider& o) { Note(*this, "stay", o.gameObject().name()); }
-void ContactLog::OnTriggerExit(engine::Collider& o) { Note(*this, "exit", o.gameObject().name()); }
-void ContactLog::OnCollisionEnter(const engine::Collision& c) {
-    Note(*this, "hit", c.gameObject ? c.gameObject->name() : std::string("?"), c);
-}
+void ContactLog::OnTriggerEnter(engine::Collider& o) { Note(*this, "enter", o); }
+void ContactLog::OnTriggerStay(engine::Collider& o) { Note(*this, "stay", o); }
+void ContactLog::OnTriggerExit(engine::Collider& o) { Note(*this, "exit", o); }
+void ContactLog::OnCollisionEnter(const engine::Collision& c) { Note(*this, "hit", c.collider.get(), c); }
 
 void Slide::FixedUpdate() {
     if (!perFrame) transform().Translate(velocity * engine::Time::deltaTime);

@@ -17,7 +17,7 @@ struct Report {
     std::string label;    // the receiving ContactLog
     std::string what;     // "enter", "stay", "exit", "hit"
     std::string other;    // the other side's collider object (for "hit": Collision.gameObject)
-    float x;              // the receiving object's x when it came
+    glm::vec3 otherPosition;  // where the other collider's object was then
     engine::Collision collision;
 };
 std::vector<Report>& Reports();
