@@ -1,0 +1,153 @@
+#include "engine/physics/CharacterMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSlideIterations = 4;
+// Air left between the skin and what a sweep ran into, units.
+constexpr float kGap = 1e-3f;
+constexpr float kTiny = 1e-6f;
+
+void Remember(ColliderBody& mover, const SweepResult& r) {
+    if (!r.body) return;
+    for (int i = 0; i < mover.contactCount; ++i)
+        if (mover.contacts[static_cast<size_t>(i)].body == r.body) return;
+    if (mover.contactCount >= static_cast<int>(mover.contacts.size())) return;
+    mover.contacts[static_cast<size_t>(mover.contactCount++)] =
+        MoverContact{r.body, r.body->handle, r.point, r.normal};
+}
+
+struct Pass {
+    PhysicsWorld& world;
+    ColliderBody& mover;
+    float cosLimit;
+
+    // Collide-and-slide of a sideways motion. Walkable slopes are followed (up or down);
+    // steeper ones and walls act as vertical walls, so they are never climbed.
+    glm::vec3 Side(glm::vec3 pos, glm::vec3 motion, CollisionFlags& flags) {
+        const glm::vec3 wanted = motion;
+        glm::vec3 remaining = motion;
+        for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTiny; ++i) {
+            const SweepResult r = world.SweepMover(mover, pos, remaining);
+            if (!r.hit) {
+                pos += remaining;
+                break;
+            }
+            const float length = glm::length(remaining);
+            const glm::vec3 dir = remaining / length;
+            const float travel = std::max(0.0f, r.distance - kGap);
+            pos += dir * travel;
+            Remember(mover, r);
+            glm::vec3 n = r.normal;
+            if (n.y < -0.7f) {
+                flags |= CollisionFlags::Above;
+            } else if (n.y < cosLimit) {
+                flags |= CollisionFlags::Sides;
+                n = glm::vec3(n.x, 0.0f, n.z);
+                const float flat = glm::length(n);
+                if (flat < kTiny) break;
+                n /= flat;
+            }
+            glm::vec3 rest = dir * (length - travel);
+            rest -= n * glm::dot(rest, n);
+            if (glm::dot(rest, wanted) <= 0.0f) break;  // never turn back against the motion
+            remaining = rest;
+        }
+        return pos;
+    }
+
+    // A straight vertical sweep; returns the surface normal met, or zero.
+    glm::vec3 Vertical(glm::vec3& pos, float dy) {
+        if (std::abs(dy) <= kTiny) return glm::vec3(0.0f);
+        const glm::vec3 motion(0.0f, dy, 0.0f);
+        const SweepResult r = world.SweepMover(mover, pos, motion);
+        if (!r.hit) {
+            pos += motion;
+            return glm::vec3(0.0f);
+        }
+        pos.y += std::copysign(std::max(0.0f, r.distance - kGap), dy);
+        Remember(mover, r);
+        return r.normal;
+    }
+};
+
+}  // namespace
+
+void CharacterMover::Reflect(TypeBuilder<CharacterMover>& t) {
+    t.Field("height", &CharacterMover::height)
+        .Field("radius", &CharacterMover::radius)
+        .Field("skinWidth", &CharacterMover::skinWidth)
+        .Field("stepOffset", &CharacterMover::stepOffset)
+        .Field("slopeLimit", &CharacterMover::slopeLimit)
+        .Field("minMoveDistance", &CharacterMover::minMoveDistance);
+}
+
+void CharacterMover::DescribeShape(ColliderShape& out) const {
+    out = ColliderShape{};
+    out.kind = ShapeKind::Capsule;
+    out.upright = true;
+    out.center = center;
+    out.radius = std::abs(radius);
+    out.height = std::abs(height);
+    out.skin = std::max(skinWidth, 0.0f);
+}
+
+CollisionFlags CharacterMover::Move(glm::vec3 motion) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!enabled() || !world || !inWorld()) return CollisionFlags::None;
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return flags_;
+    if (glm::length(motion) < minMoveDistance) return flags_;
+    ColliderBody& b = *body_;
+    world->Refresh(b);  // shape fields or a transform moved by code since the last step
+
+    const glm::vec3 start = b.world.center;
+    const glm::vec3 free = world->Depenetrate(b, start);
+    const float cosLimit = std::cos(Mathf::Clamp(slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f;
+    const glm::vec3 side(motion.x, 0.0f, motion.z);
+    const float rise = std::max(motion.y, 0.0f);
+    const float fall = std::max(-motion.y, 0.0f);
+    Pass pass{*world, b, cosLimit};
+
+    auto attempt = [&](float stepUp, CollisionFlags& flags, glm::vec3& ground) {
+        b.contactCount = 0;
+        flags = CollisionFlags::None;
+        glm::vec3 pos = free;
+        // Up: the motion's rise plus the step height, stopped by a ceiling.
+        const float before = pos.y;
+        const glm::vec3 ceiling = pass.Vertical(pos, rise + stepUp);
+        if (rise > 0.0f && ceiling.y < 0.0f) flags |= CollisionFlags::Above;
+        const float stepped = std::max(0.0f, pos.y - before - rise);
+        pos = pass.Side(pos, side, flags);
+        // Down: undo the step and apply the motion's fall.
+        ground = pass.Vertical(pos, -(stepped + fall));
+        if (ground.y > 0.0f) flags |= CollisionFlags::Below;
+        return pos;
+    };
+
+    CollisionFlags flags;
+    glm::vec3 ground;
+    const bool tryStep = isGrounded() && motion.y <= 0.0f && glm::length(side) > kTiny && stepOffset > 0.0f;
+    glm::vec3 end = attempt(tryStep ? stepOffset : 0.0f, flags, ground);
+    // A step that lands on a slope too steep to walk is no step: that would climb it.
+    if (tryStep && HasFlags(flags, CollisionFlags::Below) && ground.y < cosLimit) end = attempt(0.0f, flags, ground);
+
+    world->PlaceMover(b, end);
+    const float dt = Time::deltaTime;
+    velocity_ = dt > 0.0f ? (b.world.center - start) / dt : glm::vec3(0.0f);
+    flags_ = flags;
+    return flags;
+}
+
+}  // namespace engine
+
+COURIER_DERIVED_TYPE(engine::CharacterMover, engine::Collider)
