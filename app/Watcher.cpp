@@ -32,14 +32,31 @@ std::vector<std::string> SplitList(const std::string& list) {
     return out;
 }
 
+namespace {
+engine::Ref<engine::GameObject> FindLoaded(engine::Engine& engine, const std::string& path) {
+    engine::Ref<engine::GameObject> obj;
+    for (int s = 0; !obj; ++s) {
+        const engine::Scene* scene = engine.loadedScene(s);
+        if (!scene) break;
+        obj = scene->FindPath(path);
+    }
+    return obj;
+}
+}  // namespace
+
+void Watcher::Final(engine::Engine& engine) {
+    for (const auto& path : paths_) {
+        auto obj = FindLoaded(engine, path);
+        if (!obj) continue;
+        const glm::vec3 p = obj->transform().position();
+        std::printf("courier: %s at (%.3f, %.3f, %.3f)\n", path.c_str(), p.x, p.y, p.z);
+    }
+    std::fflush(stdout);
+}
+
 void Watcher::Look(engine::Engine& engine) {
     for (size_t i = 0; i < paths_.size(); ++i) {
-        engine::Ref<engine::GameObject> obj;
-        for (int s = 0; !obj; ++s) {
-            const engine::Scene* scene = engine.loadedScene(s);
-            if (!scene) break;
-            obj = scene->FindPath(paths_[i]);
-        }
+        engine::Ref<engine::GameObject> obj = FindLoaded(engine, paths_[i]);
         Seen now;
         if (obj) {
             now.found = true;

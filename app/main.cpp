@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         watcher.Look(engine);
         ++frame;
     }
+    watcher.Final(engine);
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());
     return 0;
