@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentCalls.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
@@ -272,6 +273,11 @@ BodyKind PhysicsWorld::ResolveKind(ColliderBody& b) {
     if (&rb->gameObject() == &b.collider->gameObject() && (!rb->primary_ || rb->primary_ == b.collider)) {
         rb->primary_ = b.collider;
         return BodyKind::Dynamic;
+    }
+    if (!rb->primary_ && !rb->warnedNoCollider_) {
+        rb->warnedNoCollider_ = true;
+        Log::Warning(rb->describe() + ": a dynamic body is simulated with a collider on its own object; " +
+                     b.collider->describe() + " only follows it");
     }
     return BodyKind::Kinematic;
 }
