@@ -109,14 +109,17 @@ void CharacterMover::Reflect(TypeBuilder<CharacterMover>& t) {
         .Field("minMoveDistance", &CharacterMover::minMoveDistance);
 }
 
-void CharacterMover::DescribeShape(ColliderShape& out) const {
-    out = ColliderShape{};
-    out.kind = ShapeKind::Capsule;
-    out.upright = true;
-    out.center = center;
-    out.radius = std::abs(radius);
-    out.height = std::abs(height);
-    out.skin = std::max(skinWidth, 0.0f);
+bool CharacterMover::UpdateShape(ColliderShape& shape) const {
+    ColliderShape now;
+    now.kind = ShapeKind::Capsule;
+    now.upright = true;
+    now.center = center;
+    now.radius = std::abs(radius);
+    now.height = std::abs(height);
+    now.skin = std::max(skinWidth, 0.0f);
+    if (now == shape) return false;
+    shape = now;
+    return true;
 }
 
 CollisionFlags CharacterMover::Move(glm::vec3 motion) {
@@ -154,11 +157,28 @@ CollisionFlags CharacterMover::Move(glm::vec3 motion) {
 
     CollisionFlags flags;
     SweepResult ground;
+    glm::vec3 end = attempt(0.0f, flags, ground);
+    // Blocked while walking on the ground: try again lifted by the step offset. The step
+    // counts when it gets further and lands on walkable ground no higher than the step
+    // offset (a step onto a steep slope would climb it).
     const bool tryStep = isGrounded() && motion.y <= 0.0f && glm::length(side) > kTiny && stepOffset > 0.0f;
-    glm::vec3 end = attempt(tryStep ? stepOffset : 0.0f, flags, ground);
-    // A step that lands on a slope too steep to walk is no step: that would climb it.
-    if (tryStep && HasFlags(flags, CollisionFlags::Below) && !pass.StepLanding(ground, end, groundLevel, stepOffset))
-        end = attempt(0.0f, flags, ground);
+    if (tryStep && HasFlags(flags, CollisionFlags::Sides)) {
+        const auto keptContacts = b.contacts;
+        const int keptCount = b.contactCount;
+        CollisionFlags stepFlags;
+        SweepResult stepGround;
+        const glm::vec3 stepped = attempt(stepOffset, stepFlags, stepGround);
+        const glm::vec3 way = glm::normalize(side);
+        const bool further = glm::dot(stepped - end, way) > kTiny;
+        if (further && HasFlags(stepFlags, CollisionFlags::Below) &&
+            pass.StepLanding(stepGround, stepped, groundLevel, stepOffset)) {
+            end = stepped;
+            flags = stepFlags;
+        } else {
+            b.contacts = keptContacts;
+            b.contactCount = keptCount;
+        }
+    }
 
     world->PlaceMover(b, end);
     const float dt = Time::deltaTime;

@@ -36,7 +36,7 @@ public:
     static void Reflect(TypeBuilder<CharacterMover>& t);
 
 protected:
-    void DescribeShape(ColliderShape& out) const override;
+    bool UpdateShape(ColliderShape& shape) const override;
 
 private:
     friend class PhysicsWorld;

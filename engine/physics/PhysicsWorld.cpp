@@ -142,6 +142,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings
     world_->setForceUpdateAllAabbs(false);
     world_->setInternalTickCallback(&PhysicsWorld::PreTick, this, true);
     colliders_.reserve(kReservedColliders);
+    moving_.reserve(kReservedColliders);
     scratch_.reserve(kReservedColliders);
     pendingMoves_.reserve(256);
     nodeStack_.reserve(1024);
@@ -166,6 +167,7 @@ void PhysicsWorld::SetGravity(glm::vec3 g) {
 
 PhysicsWorld::Pose PhysicsWorld::PoseOf(const GameObject& g) {
     const Transform& t = g.transform();
+    if (!t.parent()) return Pose{t.localPosition(), t.localRotation(), t.localScale()};
     return Pose{t.position(), t.rotation(), t.lossyScale()};
 }
 
@@ -194,7 +196,7 @@ void PhysicsWorld::Add(Collider& c) {
     b.serial = nextSerial_++;
     b.rigidbody = FindRigidbody(c.gameObject());
     b.trigger = !b.mover && c.isTrigger;
-    c.DescribeShape(b.local);
+    c.UpdateShape(b.local);
     const Pose p = PoseOf(c.gameObject());
     b.scale = p.scale;
     b.objectPosition = p.position;
@@ -217,7 +219,24 @@ void PhysicsWorld::Add(Collider& c) {
     ConfigureObject(b);
     b.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&b);
+    UpdateMoving(b);
     world_->addRigidBody(b.object.get(), -1, -1);
+}
+
+void PhysicsWorld::UpdateMoving(ColliderBody& b) {
+    const bool part = b.kind == BodyKind::Kinematic && b.rigidbody && !b.rigidbody->isKinematic;
+    const bool want = b.index >= 0 && (b.kind == BodyKind::Dynamic || b.kind == BodyKind::Mover || part);
+    if (want == (b.movingIndex >= 0)) return;
+    if (want) {
+        b.movingIndex = static_cast<int>(moving_.size());
+        moving_.push_back(&b);
+    } else {
+        ColliderBody* last = moving_.back();
+        moving_[static_cast<size_t>(b.movingIndex)] = last;
+        last->movingIndex = b.movingIndex;
+        moving_.pop_back();
+        b.movingIndex = -1;
+    }
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -229,6 +248,7 @@ void PhysicsWorld::Remove(Collider& c) {
     last->index = b.index;
     colliders_.pop_back();
     b.index = -1;
+    UpdateMoving(b);
     b.contactCount = 0;
     tracker_.Drop(b);
     Rigidbody* rb = b.rigidbody;
@@ -287,6 +307,7 @@ void PhysicsWorld::Rebuild(ColliderBody& b, BodyKind kind) {
     if (in) world_->removeRigidBody(b.object.get());
     b.kind = kind;
     ConfigureObject(b);
+    UpdateMoving(b);
     if (in) world_->addRigidBody(b.object.get(), -1, -1);
     // A pair that no longer qualifies (its last moving side became static) ends quietly.
     tracker_.DropUnless(b, &ShouldPair);
@@ -386,7 +407,7 @@ void PhysicsWorld::Step(float dt) {
     lastDt_ = dt;
     ApplyBodyMoves();
     SyncAll(dt, true);
-    for (ColliderBody* b : colliders_) {
+    for (ColliderBody* b : moving_) {
         if (b->kind != BodyKind::Dynamic) continue;
         b->velocity = ToGlm(b->object->getLinearVelocity());  // reports give the velocity at impact
         if (b->continuous) b->stepStart = b->object->getWorldTransform();
@@ -427,7 +448,13 @@ void PhysicsWorld::SyncAll(float dt, bool sweep) {
 void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
     Collider& c = *b.collider;
     btRigidBody& o = *b.object;
-    if (!b.mover) {
+    if (b.kind == BodyKind::Static && !b.rigidbody) {
+        if (c.isTrigger != b.trigger) {
+            tracker_.Drop(b);
+            b.trigger = c.isTrigger;
+            Rebuild(b, BodyKind::Static);
+        }
+    } else if (!b.mover) {
         const BodyKind want = ResolveKind(b);
         const bool trigger = c.isTrigger;
         if (want != b.kind || trigger != b.trigger) {
@@ -435,6 +462,7 @@ void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
             b.trigger = trigger;
             Rebuild(b, want);
         } else if (Rigidbody* rb = b.rigidbody) {
+            UpdateMoving(b);  // a part starts or stops following when its body turns dynamic
             const bool continuous = rb->collisionDetectionMode == CollisionDetectionMode::Continuous;
             if (continuous != b.continuous ||
                 (b.kind == BodyKind::Dynamic && (rb->useGravity != b.useGravity || std::max(rb->mass, 1e-4f) != b.mass))) {
@@ -444,13 +472,11 @@ void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
         }
     }
 
-    ColliderShape now;
-    c.DescribeShape(now);
+    bool reshaped = c.UpdateShape(b.local);
     const Pose p = PoseOf(c.gameObject());
-    const bool reshaped = !(now == b.local) || p.scale != b.scale;
+    reshaped |= p.scale != b.scale;
     const bool moved = p.position != b.objectPosition || p.rotation != b.objectRotation;
     if (reshaped) {
-        b.local = now;
         b.scale = p.scale;
         MakeShape(b);
         if (b.kind == BodyKind::Dynamic) {
@@ -484,7 +510,7 @@ void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
 
 void PhysicsWorld::WriteBack(float dt) {
     bool wrote = false;
-    for (ColliderBody* bp : colliders_) {
+    for (ColliderBody* bp : moving_) {
         ColliderBody& b = *bp;
         if (b.kind != BodyKind::Dynamic || !b.object->isActive()) continue;
         const btTransform& t = b.object->getWorldTransform();
@@ -501,8 +527,8 @@ void PhysicsWorld::WriteBack(float dt) {
     }
     if (!wrote) return;
     // Parts that follow a dynamic body move with it now, not a step later.
-    for (ColliderBody* bp : colliders_) {
-        ColliderBody& b = *bp;
+    for (size_t i = 0; i < moving_.size(); ++i) {
+        ColliderBody& b = *moving_[i];
         if (b.kind == BodyKind::Kinematic && b.rigidbody && !b.rigidbody->isKinematic) SyncOne(b, dt, false);
     }
 }
@@ -553,7 +579,7 @@ void PhysicsWorld::CollectManifolds() {
 }
 
 void PhysicsWorld::CollectMoverContacts() {
-    for (ColliderBody* bp : colliders_) {
+    for (ColliderBody* bp : moving_) {
         ColliderBody& b = *bp;
         if (b.kind != BodyKind::Mover) continue;
         for (int k = 0; k < b.contactCount; ++k) {
@@ -702,9 +728,25 @@ struct SpherePolicy : btDbvt::ICollide {
 
 int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q,
                                 std::span<Collider*> results) {
-    if (!(radius >= 0.0f)) return 0;
-    const bool triggers = HitsTriggers(q);
+    CollectOverlap(center, radius, mask, q);
+    const size_t n = std::min(scratch_.size(), results.size());
+    for (size_t i = 0; i < n; ++i) results[i] = scratch_[i]->collider;
+    return static_cast<int>(n);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction q) {
+    CollectOverlap(center, radius, mask, q);
+    std::vector<Collider*> out;
+    out.reserve(scratch_.size());
+    for (ColliderBody* b : scratch_) out.push_back(b->collider);
+    return out;
+}
+
+void PhysicsWorld::CollectOverlap(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q) {
     scratch_.clear();
+    if (!(radius >= 0.0f)) return;
+    const bool triggers = HitsTriggers(q);
     SpherePolicy policy;
     policy.mask = mask;
     policy.triggers = triggers;
@@ -716,9 +758,6 @@ int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, 
     for (btDbvt& set : broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, volume, nodeStack_, policy);
     std::sort(scratch_.begin(), scratch_.end(),
               [](const ColliderBody* x, const ColliderBody* y) { return x->serial < y->serial; });
-    const size_t n = std::min(scratch_.size(), results.size());
-    for (size_t i = 0; i < n; ++i) results[i] = scratch_[i]->collider;
-    return static_cast<int>(n);
 }
 
 bool PhysicsWorld::CheckSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q) {
