@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/AllocCounter.h"
@@ -241,6 +242,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         allocations += scope.count();
     }
     Report(state, allocations);
+    state.counters["colliders"] = engine::PhysicsWorld::Current()->colliderCount();
+    state.counters["contacts"] = static_cast<double>(engine::PhysicsWorld::Current()->activePairs());
 }
 BENCHMARK(BM_PhysicsStep)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -673,6 +673,8 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     if (hit) *hit = RaycastHit{};
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance >= 0.0f)) return false;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z) || !std::isfinite(len))
+        return false;
     const glm::vec3 d = direction / len;
     const float reach = std::min(maxDistance, kFarthest);
     const bool triggers = HitsTriggers(q);
