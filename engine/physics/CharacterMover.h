@@ -5,7 +5,8 @@
 // It keeps skinWidth of air between itself and what it stands on or leans against.
 //
 // It is a Collider: triggers report it as `other`, queries hit it, and the solids it runs
-// into get OnCollisionEnter (it counts like a kinematic body). The capsule stays upright
+// into get OnCollisionEnter at the next physics step (it counts like a kinematic body).
+// Colliders of its own object and its children never block it. The capsule stays upright
 // whatever the object's rotation; `center` turns with the object; scale is not applied.
 #include <glm/vec3.hpp>
 

@@ -47,6 +47,12 @@ bool ShouldPair(const ColliderBody& x, const ColliderBody& y) {
     return true;
 }
 
+// What blocks a mover: solids in the world, except its own object's and its children's.
+bool BlocksMover(const ColliderBody& mover, const ColliderBody* o) {
+    return o && o != &mover && o->index >= 0 && !o->trigger &&
+           !o->collider->transform().IsChildOf(mover.collider->transform());
+}
+
 bool Counts(const Rigidbody& rb, bool leaving) {
     return !leaving && !ComponentCalls::Removed(rb) && rb.enabled() && rb.gameObject().activeInHierarchy();
 }
@@ -76,10 +82,7 @@ struct PathSweep : btCollisionWorld::ConvexResultCallback {
 struct MoverSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     MoverSweepCallback(const ColliderBody& self, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), self(self), direction((to - from).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderBody* o = BodyOfProxy(proxy);
-        return o && o != &self && o->index >= 0 && !o->trigger;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return BlocksMover(self, BodyOfProxy(proxy)); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
         // A surface the mover slides along or leaves does not stop it.
         if (r.m_hitNormalLocal.dot(direction) > -1e-4f) return m_closestHitFraction;
@@ -92,10 +95,7 @@ struct MoverSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 // The deepest overlap of a mover's probe capsule with a solid.
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     PenetrationCallback(const ColliderBody& self, const btCollisionObject& probe) : self(self), probe(probe) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderBody* o = BodyOfProxy(proxy);
-        return o && o != &self && o->index >= 0 && !o->trigger;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return BlocksMover(self, BodyOfProxy(proxy)); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         const float d = cp.getDistance();
