@@ -30,6 +30,7 @@ public:
     CollisionFlags Move(glm::vec3 motion);
     // True when the last Move ended on something below it.
     bool isGrounded() const { return HasFlags(flags_, CollisionFlags::Below); }
+    // What the last Move touched.
     CollisionFlags collisionFlags() const { return flags_; }
     // Units per second: the last Move's actual displacement over that frame's time.
     glm::vec3 velocity() const { return velocity_; }

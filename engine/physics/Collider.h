@@ -17,7 +17,6 @@
 // components too. Within a step: enters, then stays, then exits. A collider that leaves
 // the world (disabled, deactivated, removed) ends its contacts with no report, not even
 // OnTriggerExit; if it comes back, its contacts start again with an Enter.
-#include <cstdint>
 #include <memory>
 
 #include <glm/vec3.hpp>
