@@ -7,11 +7,14 @@ namespace engine {
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) { t.Field("size", &BoxCollider::size); }
 
-void BoxCollider::DescribeShape(ColliderShape& out) const {
-    out = ColliderShape{};
-    out.kind = ShapeKind::Box;
-    out.center = center;
-    out.halfExtents = glm::abs(size) * 0.5f;
+bool BoxCollider::UpdateShape(ColliderShape& shape) const {
+    const glm::vec3 half = glm::abs(size) * 0.5f;
+    if (shape.kind == ShapeKind::Box && shape.center == center && shape.halfExtents == half) return false;
+    shape = ColliderShape{};
+    shape.kind = ShapeKind::Box;
+    shape.center = center;
+    shape.halfExtents = half;
+    return true;
 }
 
 }  // namespace engine

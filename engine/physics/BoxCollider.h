@@ -13,7 +13,7 @@ public:
     static void Reflect(TypeBuilder<BoxCollider>& t);
 
 protected:
-    void DescribeShape(ColliderShape& out) const override;
+    bool UpdateShape(ColliderShape& shape) const override;
 };
 
 }  // namespace engine

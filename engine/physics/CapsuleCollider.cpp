@@ -14,13 +14,16 @@ void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
         .Field("direction", &CapsuleCollider::direction);
 }
 
-void CapsuleCollider::DescribeShape(ColliderShape& out) const {
-    out = ColliderShape{};
-    out.kind = ShapeKind::Capsule;
-    out.center = center;
-    out.radius = std::abs(radius);
-    out.height = std::abs(height);
-    out.axis = std::clamp(direction, 0, 2);
+bool CapsuleCollider::UpdateShape(ColliderShape& shape) const {
+    ColliderShape now;
+    now.kind = ShapeKind::Capsule;
+    now.center = center;
+    now.radius = std::abs(radius);
+    now.height = std::abs(height);
+    now.axis = std::clamp(direction, 0, 2);
+    if (now == shape) return false;
+    shape = now;
+    return true;
 }
 
 }  // namespace engine

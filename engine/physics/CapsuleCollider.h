@@ -14,7 +14,7 @@ public:
     static void Reflect(TypeBuilder<CapsuleCollider>& t);
 
 protected:
-    void DescribeShape(ColliderShape& out) const override;
+    bool UpdateShape(ColliderShape& shape) const override;
 };
 
 }  // namespace engine

@@ -66,18 +66,35 @@ struct Pass {
         return pos;
     }
 
-    // A straight vertical sweep; returns the surface normal met, or zero.
-    glm::vec3 Vertical(glm::vec3& pos, float dy) {
-        if (std::abs(dy) <= kTiny) return glm::vec3(0.0f);
+    // A straight vertical sweep; returns what it met.
+    SweepResult Vertical(glm::vec3& pos, float dy) {
+        if (std::abs(dy) <= kTiny) return SweepResult{};
         const glm::vec3 motion(0.0f, dy, 0.0f);
         const SweepResult r = world.SweepMover(mover, pos, motion);
         if (!r.hit) {
             pos += motion;
-            return glm::vec3(0.0f);
+            return r;
         }
         pos.y += std::copysign(std::max(0.0f, r.distance - kGap), dy);
         Remember(mover, r);
-        return r.normal;
+        return r;
+    }
+
+    // Whether landing on `r` ends a step: no higher than `stepOffset` above the ground the
+    // mover stood on, and on walkable ground. A contact on the rim of a step looks steep,
+    // so the face just beyond the contact decides: the flat top of a step is walkable,
+    // the face of a steep slope is not.
+    bool StepLanding(const SweepResult& r, glm::vec3 capsuleCenter, float groundLevel, float stepOffset) {
+        if (r.point.y - groundLevel > stepOffset + kGap) return false;
+        if (r.normal.y >= cosLimit) return true;
+        glm::vec3 away(r.point.x - capsuleCenter.x, 0.0f, r.point.z - capsuleCenter.z);
+        if (glm::length(away) < kTiny) return false;
+        away = glm::normalize(away);
+        const glm::vec3 origin = r.point + away * 0.02f + glm::vec3(0.0f, 0.05f, 0.0f);
+        RaycastHit below;
+        return world.Raycast(origin, {0.0f, -1.0f, 0.0f}, 0.1f, LayerMask::Everything(), QueryTriggerInteraction::Ignore,
+                             &below) &&
+               below.normal.y >= cosLimit;
     }
 };
 
@@ -92,14 +109,17 @@ void CharacterMover::Reflect(TypeBuilder<CharacterMover>& t) {
         .Field("minMoveDistance", &CharacterMover::minMoveDistance);
 }
 
-void CharacterMover::DescribeShape(ColliderShape& out) const {
-    out = ColliderShape{};
-    out.kind = ShapeKind::Capsule;
-    out.upright = true;
-    out.center = center;
-    out.radius = std::abs(radius);
-    out.height = std::abs(height);
-    out.skin = std::max(skinWidth, 0.0f);
+bool CharacterMover::UpdateShape(ColliderShape& shape) const {
+    ColliderShape now;
+    now.kind = ShapeKind::Capsule;
+    now.upright = true;
+    now.center = center;
+    now.radius = std::abs(radius);
+    now.height = std::abs(height);
+    now.skin = std::max(skinWidth, 0.0f);
+    if (now == shape) return false;
+    shape = now;
+    return true;
 }
 
 CollisionFlags CharacterMover::Move(glm::vec3 motion) {
@@ -112,34 +132,53 @@ CollisionFlags CharacterMover::Move(glm::vec3 motion) {
 
     const glm::vec3 start = b.world.center;
     const glm::vec3 free = world->Depenetrate(b, start);
+    const float groundLevel = free.y - b.world.halfSegment - b.world.radius - b.local.skin;
     const float cosLimit = std::cos(Mathf::Clamp(slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f;
     const glm::vec3 side(motion.x, 0.0f, motion.z);
     const float rise = std::max(motion.y, 0.0f);
     const float fall = std::max(-motion.y, 0.0f);
     Pass pass{*world, b, cosLimit};
 
-    auto attempt = [&](float stepUp, CollisionFlags& flags, glm::vec3& ground) {
+    auto attempt = [&](float stepUp, CollisionFlags& flags, SweepResult& ground) {
         b.contactCount = 0;
         flags = CollisionFlags::None;
         glm::vec3 pos = free;
         // Up: the motion's rise plus the step height, stopped by a ceiling.
         const float before = pos.y;
-        const glm::vec3 ceiling = pass.Vertical(pos, rise + stepUp);
-        if (rise > 0.0f && ceiling.y < 0.0f) flags |= CollisionFlags::Above;
+        const SweepResult ceiling = pass.Vertical(pos, rise + stepUp);
+        if (rise > 0.0f && ceiling.hit && ceiling.normal.y < 0.0f) flags |= CollisionFlags::Above;
         const float stepped = std::max(0.0f, pos.y - before - rise);
         pos = pass.Side(pos, side, flags);
         // Down: undo the step and apply the motion's fall.
         ground = pass.Vertical(pos, -(stepped + fall));
-        if (ground.y > 0.0f) flags |= CollisionFlags::Below;
+        if (ground.hit && ground.normal.y > 0.0f) flags |= CollisionFlags::Below;
         return pos;
     };
 
     CollisionFlags flags;
-    glm::vec3 ground;
+    SweepResult ground;
+    glm::vec3 end = attempt(0.0f, flags, ground);
+    // Blocked while walking on the ground: try again lifted by the step offset. The step
+    // counts when it gets further and lands on walkable ground no higher than the step
+    // offset (a step onto a steep slope would climb it).
     const bool tryStep = isGrounded() && motion.y <= 0.0f && glm::length(side) > kTiny && stepOffset > 0.0f;
-    glm::vec3 end = attempt(tryStep ? stepOffset : 0.0f, flags, ground);
-    // A step that lands on a slope too steep to walk is no step: that would climb it.
-    if (tryStep && HasFlags(flags, CollisionFlags::Below) && ground.y < cosLimit) end = attempt(0.0f, flags, ground);
+    if (tryStep && HasFlags(flags, CollisionFlags::Sides)) {
+        const auto keptContacts = b.contacts;
+        const int keptCount = b.contactCount;
+        CollisionFlags stepFlags;
+        SweepResult stepGround;
+        const glm::vec3 stepped = attempt(stepOffset, stepFlags, stepGround);
+        const glm::vec3 way = glm::normalize(side);
+        const bool further = glm::dot(stepped - end, way) > kTiny;
+        if (further && HasFlags(stepFlags, CollisionFlags::Below) &&
+            pass.StepLanding(stepGround, stepped, groundLevel, stepOffset)) {
+            end = stepped;
+            flags = stepFlags;
+        } else {
+            b.contacts = keptContacts;
+            b.contactCount = keptCount;
+        }
+    }
 
     world->PlaceMover(b, end);
     const float dt = Time::deltaTime;

@@ -5,7 +5,8 @@
 // It keeps skinWidth of air between itself and what it stands on or leans against.
 //
 // It is a Collider: triggers report it as `other`, queries hit it, and the solids it runs
-// into get OnCollisionEnter (it counts like a kinematic body). The capsule stays upright
+// into get OnCollisionEnter at the next physics step (it counts like a kinematic body).
+// Colliders of its own object and its children never block it. The capsule stays upright
 // whatever the object's rotation; `center` turns with the object; scale is not applied.
 #include <glm/vec3.hpp>
 
@@ -29,6 +30,7 @@ public:
     CollisionFlags Move(glm::vec3 motion);
     // True when the last Move ended on something below it.
     bool isGrounded() const { return HasFlags(flags_, CollisionFlags::Below); }
+    // What the last Move touched.
     CollisionFlags collisionFlags() const { return flags_; }
     // Units per second: the last Move's actual displacement over that frame's time.
     glm::vec3 velocity() const { return velocity_; }
@@ -36,7 +38,7 @@ public:
     static void Reflect(TypeBuilder<CharacterMover>& t);
 
 protected:
-    void DescribeShape(ColliderShape& out) const override;
+    bool UpdateShape(ColliderShape& shape) const override;
 
 private:
     friend class PhysicsWorld;

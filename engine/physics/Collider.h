@@ -3,11 +3,20 @@
 // part in the physics world while it is enabled on an active object. A solid collider
 // blocks bodies and movers; a trigger lets them through and reports the overlap.
 //
-// A collider belongs to the nearest Rigidbody on its object or above it. Without one it
-// is static: code may still move its object, and the move is taken into the world at the
-// next physics step. Shape fields (center, size, radius...) and isTrigger are read at
-// every step as well.
-#include <cstdint>
+// A collider belongs to the nearest Rigidbody on its object or above it (looked up when it
+// joins the world and whenever a rigidbody joins or leaves). Without one it is static:
+// code may still move its object, and the move is taken into the world at the next
+// physics step. Shape fields (center, size, radius...) and isTrigger are read at every
+// step as well.
+//
+// Reports (see Component): in the first physics step in which two colliders touch,
+// OnTriggerEnter (a trigger on either side) or OnCollisionEnter (both solid); in every
+// further step OnTriggerStay; in the first step apart OnTriggerExit. Only pairs with a
+// rigidbody or a CharacterMover on at least one side report. Every component of both
+// objects hears them (and of the rigidbody's object, when that is another one), disabled
+// components too. Within a step: enters, then stays, then exits. A collider that leaves
+// the world (disabled, deactivated, removed) ends its contacts with no report, not even
+// OnTriggerExit; if it comes back, its contacts start again with an Enter.
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -42,8 +51,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    // The shape in the object's local space, before its scale.
-    virtual void DescribeShape(ColliderShape& out) const = 0;
+    // Brings `shape` (local space, before the object's scale) up to date with the fields;
+    // true when anything changed.
+    virtual bool UpdateShape(ColliderShape& shape) const = 0;
 
 private:
     friend class PhysicsWorld;

@@ -37,12 +37,8 @@ int Physics::OverlapSphereNonAlloc(glm::vec3 center, float radius, std::span<Col
 
 std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, LayerMask mask,
                                               QueryTriggerInteraction q) {
-    std::vector<Collider*> out;
     PhysicsWorld* w = PhysicsWorld::Current();
-    if (!w) return out;
-    out.resize(static_cast<size_t>(w->colliderCount()));
-    out.resize(static_cast<size_t>(w->OverlapSphere(center, radius, mask, q, out)));
-    return out;
+    return w ? w->OverlapSphere(center, radius, mask, q) : std::vector<Collider*>{};
 }
 
 bool Physics::queriesHitTriggers() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentCalls.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
@@ -46,6 +47,12 @@ bool ShouldPair(const ColliderBody& x, const ColliderBody& y) {
     return true;
 }
 
+// What blocks a mover: solids in the world, except its own object's and its children's.
+bool BlocksMover(const ColliderBody& mover, const ColliderBody* o) {
+    return o && o != &mover && o->index >= 0 && !o->trigger &&
+           !o->collider->transform().IsChildOf(mover.collider->transform());
+}
+
 bool Counts(const Rigidbody& rb, bool leaving) {
     return !leaving && !ComponentCalls::Removed(rb) && rb.enabled() && rb.gameObject().activeInHierarchy();
 }
@@ -75,10 +82,7 @@ struct PathSweep : btCollisionWorld::ConvexResultCallback {
 struct MoverSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     MoverSweepCallback(const ColliderBody& self, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), self(self), direction((to - from).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderBody* o = BodyOfProxy(proxy);
-        return o && o != &self && o->index >= 0 && !o->trigger;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return BlocksMover(self, BodyOfProxy(proxy)); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
         // A surface the mover slides along or leaves does not stop it.
         if (r.m_hitNormalLocal.dot(direction) > -1e-4f) return m_closestHitFraction;
@@ -91,10 +95,7 @@ struct MoverSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 // The deepest overlap of a mover's probe capsule with a solid.
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     PenetrationCallback(const ColliderBody& self, const btCollisionObject& probe) : self(self), probe(probe) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderBody* o = BodyOfProxy(proxy);
-        return o && o != &self && o->index >= 0 && !o->trigger;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return BlocksMover(self, BodyOfProxy(proxy)); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         const float d = cp.getDistance();
@@ -141,6 +142,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings
     world_->setForceUpdateAllAabbs(false);
     world_->setInternalTickCallback(&PhysicsWorld::PreTick, this, true);
     colliders_.reserve(kReservedColliders);
+    moving_.reserve(kReservedColliders);
     scratch_.reserve(kReservedColliders);
     pendingMoves_.reserve(256);
     nodeStack_.reserve(1024);
@@ -165,6 +167,7 @@ void PhysicsWorld::SetGravity(glm::vec3 g) {
 
 PhysicsWorld::Pose PhysicsWorld::PoseOf(const GameObject& g) {
     const Transform& t = g.transform();
+    if (!t.parent()) return Pose{t.localPosition(), t.localRotation(), t.localScale()};
     return Pose{t.position(), t.rotation(), t.lossyScale()};
 }
 
@@ -193,7 +196,7 @@ void PhysicsWorld::Add(Collider& c) {
     b.serial = nextSerial_++;
     b.rigidbody = FindRigidbody(c.gameObject());
     b.trigger = !b.mover && c.isTrigger;
-    c.DescribeShape(b.local);
+    c.UpdateShape(b.local);
     const Pose p = PoseOf(c.gameObject());
     b.scale = p.scale;
     b.objectPosition = p.position;
@@ -216,7 +219,24 @@ void PhysicsWorld::Add(Collider& c) {
     ConfigureObject(b);
     b.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&b);
+    UpdateMoving(b);
     world_->addRigidBody(b.object.get(), -1, -1);
+}
+
+void PhysicsWorld::UpdateMoving(ColliderBody& b) {
+    const bool part = b.kind == BodyKind::Kinematic && b.rigidbody && !b.rigidbody->isKinematic;
+    const bool want = b.index >= 0 && (b.kind == BodyKind::Dynamic || b.kind == BodyKind::Mover || part);
+    if (want == (b.movingIndex >= 0)) return;
+    if (want) {
+        b.movingIndex = static_cast<int>(moving_.size());
+        moving_.push_back(&b);
+    } else {
+        ColliderBody* last = moving_.back();
+        moving_[static_cast<size_t>(b.movingIndex)] = last;
+        last->movingIndex = b.movingIndex;
+        moving_.pop_back();
+        b.movingIndex = -1;
+    }
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -228,6 +248,7 @@ void PhysicsWorld::Remove(Collider& c) {
     last->index = b.index;
     colliders_.pop_back();
     b.index = -1;
+    UpdateMoving(b);
     b.contactCount = 0;
     tracker_.Drop(b);
     Rigidbody* rb = b.rigidbody;
@@ -273,6 +294,11 @@ BodyKind PhysicsWorld::ResolveKind(ColliderBody& b) {
         rb->primary_ = b.collider;
         return BodyKind::Dynamic;
     }
+    if (!rb->primary_ && !rb->warnedNoCollider_) {
+        rb->warnedNoCollider_ = true;
+        Log::Warning(rb->describe() + ": a dynamic body is simulated with a collider on its own object; " +
+                     b.collider->describe() + " only follows it");
+    }
     return BodyKind::Kinematic;
 }
 
@@ -281,6 +307,7 @@ void PhysicsWorld::Rebuild(ColliderBody& b, BodyKind kind) {
     if (in) world_->removeRigidBody(b.object.get());
     b.kind = kind;
     ConfigureObject(b);
+    UpdateMoving(b);
     if (in) world_->addRigidBody(b.object.get(), -1, -1);
     // A pair that no longer qualifies (its last moving side became static) ends quietly.
     tracker_.DropUnless(b, &ShouldPair);
@@ -380,7 +407,7 @@ void PhysicsWorld::Step(float dt) {
     lastDt_ = dt;
     ApplyBodyMoves();
     SyncAll(dt, true);
-    for (ColliderBody* b : colliders_) {
+    for (ColliderBody* b : moving_) {
         if (b->kind != BodyKind::Dynamic) continue;
         b->velocity = ToGlm(b->object->getLinearVelocity());  // reports give the velocity at impact
         if (b->continuous) b->stepStart = b->object->getWorldTransform();
@@ -421,7 +448,13 @@ void PhysicsWorld::SyncAll(float dt, bool sweep) {
 void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
     Collider& c = *b.collider;
     btRigidBody& o = *b.object;
-    if (!b.mover) {
+    if (b.kind == BodyKind::Static && !b.rigidbody) {
+        if (c.isTrigger != b.trigger) {
+            tracker_.Drop(b);
+            b.trigger = c.isTrigger;
+            Rebuild(b, BodyKind::Static);
+        }
+    } else if (!b.mover) {
         const BodyKind want = ResolveKind(b);
         const bool trigger = c.isTrigger;
         if (want != b.kind || trigger != b.trigger) {
@@ -429,6 +462,7 @@ void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
             b.trigger = trigger;
             Rebuild(b, want);
         } else if (Rigidbody* rb = b.rigidbody) {
+            UpdateMoving(b);  // a part starts or stops following when its body turns dynamic
             const bool continuous = rb->collisionDetectionMode == CollisionDetectionMode::Continuous;
             if (continuous != b.continuous ||
                 (b.kind == BodyKind::Dynamic && (rb->useGravity != b.useGravity || std::max(rb->mass, 1e-4f) != b.mass))) {
@@ -438,13 +472,11 @@ void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
         }
     }
 
-    ColliderShape now;
-    c.DescribeShape(now);
+    bool reshaped = c.UpdateShape(b.local);
     const Pose p = PoseOf(c.gameObject());
-    const bool reshaped = !(now == b.local) || p.scale != b.scale;
+    reshaped |= p.scale != b.scale;
     const bool moved = p.position != b.objectPosition || p.rotation != b.objectRotation;
     if (reshaped) {
-        b.local = now;
         b.scale = p.scale;
         MakeShape(b);
         if (b.kind == BodyKind::Dynamic) {
@@ -478,7 +510,7 @@ void PhysicsWorld::SyncOne(ColliderBody& b, float dt, bool sweep) {
 
 void PhysicsWorld::WriteBack(float dt) {
     bool wrote = false;
-    for (ColliderBody* bp : colliders_) {
+    for (ColliderBody* bp : moving_) {
         ColliderBody& b = *bp;
         if (b.kind != BodyKind::Dynamic || !b.object->isActive()) continue;
         const btTransform& t = b.object->getWorldTransform();
@@ -495,8 +527,8 @@ void PhysicsWorld::WriteBack(float dt) {
     }
     if (!wrote) return;
     // Parts that follow a dynamic body move with it now, not a step later.
-    for (ColliderBody* bp : colliders_) {
-        ColliderBody& b = *bp;
+    for (size_t i = 0; i < moving_.size(); ++i) {
+        ColliderBody& b = *moving_[i];
         if (b.kind == BodyKind::Kinematic && b.rigidbody && !b.rigidbody->isKinematic) SyncOne(b, dt, false);
     }
 }
@@ -547,7 +579,7 @@ void PhysicsWorld::CollectManifolds() {
 }
 
 void PhysicsWorld::CollectMoverContacts() {
-    for (ColliderBody* bp : colliders_) {
+    for (ColliderBody* bp : moving_) {
         ColliderBody& b = *bp;
         if (b.kind != BodyKind::Mover) continue;
         for (int k = 0; k < b.contactCount; ++k) {
@@ -641,6 +673,8 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     if (hit) *hit = RaycastHit{};
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance >= 0.0f)) return false;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z) || !std::isfinite(len))
+        return false;
     const glm::vec3 d = direction / len;
     const float reach = std::min(maxDistance, kFarthest);
     const bool triggers = HitsTriggers(q);
@@ -696,9 +730,25 @@ struct SpherePolicy : btDbvt::ICollide {
 
 int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q,
                                 std::span<Collider*> results) {
-    if (!(radius >= 0.0f)) return 0;
-    const bool triggers = HitsTriggers(q);
+    CollectOverlap(center, radius, mask, q);
+    const size_t n = std::min(scratch_.size(), results.size());
+    for (size_t i = 0; i < n; ++i) results[i] = scratch_[i]->collider;
+    return static_cast<int>(n);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction q) {
+    CollectOverlap(center, radius, mask, q);
+    std::vector<Collider*> out;
+    out.reserve(scratch_.size());
+    for (ColliderBody* b : scratch_) out.push_back(b->collider);
+    return out;
+}
+
+void PhysicsWorld::CollectOverlap(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q) {
     scratch_.clear();
+    if (!(radius >= 0.0f)) return;
+    const bool triggers = HitsTriggers(q);
     SpherePolicy policy;
     policy.mask = mask;
     policy.triggers = triggers;
@@ -710,9 +760,6 @@ int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, 
     for (btDbvt& set : broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, volume, nodeStack_, policy);
     std::sort(scratch_.begin(), scratch_.end(),
               [](const ColliderBody* x, const ColliderBody* y) { return x->serial < y->serial; });
-    const size_t n = std::min(scratch_.size(), results.size());
-    for (size_t i = 0; i < n; ++i) results[i] = scratch_[i]->collider;
-    return static_cast<int>(n);
 }
 
 bool PhysicsWorld::CheckSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q) {

@@ -70,6 +70,7 @@ public:
                  QueryTriggerInteraction q, RaycastHit* hit);
     int OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q,
                       std::span<Collider*> results);
+    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q);
     bool CheckSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q);
 
     // ---- character movers ----
@@ -106,11 +107,13 @@ private:
     void MakeShape(ColliderBody& b);
     btTransform ColliderTransform(const ColliderBody& b, const Pose& p) const;
     void SyncOne(ColliderBody& b, float dt, bool sweep);
+    void UpdateMoving(ColliderBody& b);
     void SyncAll(float dt, bool sweep);
     void ApplyBodyMoves();
     void WriteBack(float dt);
     void SweepPath(ColliderBody& b, const btTransform& from, const btTransform& to);
     void CollectManifolds();
+    void CollectOverlap(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q);
     void CollectMoverContacts();
     static void PreTick(btDynamicsWorld* world, btScalar dt);
     bool HitsTriggers(QueryTriggerInteraction q) const;
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<PairFilter> filter_;
 
     std::vector<ColliderBody*> colliders_;  // in the world
+    std::vector<ColliderBody*> moving_;     // dynamic bodies, their parts and movers (step work)
     std::vector<Ref<Rigidbody>> pendingMoves_;
     std::vector<ColliderBody*> scratch_;     // query candidates
     std::vector<const GameObject*> subtreeStack_;

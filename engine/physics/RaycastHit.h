@@ -15,8 +15,8 @@ struct RaycastHit {
     glm::vec3 normal{0.0f};      // surface normal there, unit length, world axes
     float distance = 0.0f;       // from the ray's origin to `point`
     Ref<Collider> collider;      // the collider hit
-    Ref<Rigidbody> rigidbody;    // its rigidbody, absent when it has none
     Ref<GameObject> gameObject;  // the object of the collider's rigidbody, else of the collider
+    Ref<Rigidbody> rigidbody;    // the collider's rigidbody, absent when it has none
 
     // gameObject's transform, or null without one. Valid until the end of the frame.
     Transform* transform() const {

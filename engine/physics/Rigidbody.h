@@ -61,6 +61,7 @@ private:
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
     bool leaving_ = false;         // between OnDisable and the next OnEnable
+    bool warnedNoCollider_ = false;
 };
 
 }  // namespace engine

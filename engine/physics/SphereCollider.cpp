@@ -9,11 +9,14 @@ namespace engine {
 
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) { t.Field("radius", &SphereCollider::radius); }
 
-void SphereCollider::DescribeShape(ColliderShape& out) const {
-    out = ColliderShape{};
-    out.kind = ShapeKind::Sphere;
-    out.center = center;
-    out.radius = std::abs(radius);
+bool SphereCollider::UpdateShape(ColliderShape& shape) const {
+    const float r = std::abs(radius);
+    if (shape.kind == ShapeKind::Sphere && shape.center == center && shape.radius == r) return false;
+    shape = ColliderShape{};
+    shape.kind = ShapeKind::Sphere;
+    shape.center = center;
+    shape.radius = r;
+    return true;
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ public:
     static void Reflect(TypeBuilder<SphereCollider>& t);
 
 protected:
-    void DescribeShape(ColliderShape& out) const override;
+    bool UpdateShape(ColliderShape& shape) const override;
 };
 
 }  // namespace engine

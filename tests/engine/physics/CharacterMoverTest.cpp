@@ -19,13 +19,16 @@ using engine::CollisionFlags;
 
 constexpr float kSkin = 0.08f;
 
-// A player-sized mover standing at the origin on a wide floor whose top is y = 0.
+// A player-sized mover standing at the origin on a wide floor whose top is y = 0. It
+// carries a solid backpack that sticks into its capsule: its own colliders never block it.
 std::string SceneWith(const std::string& extraObjects) {
     return R"({"objects": [
         {"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
          "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
         {"name": "Player", "layer": "Player",
-         "components": [{"type": "CharacterMover", "center": [0, 1, 0]}, {"type": "ContactLog", "label": "player"}]})" +
+         "components": [{"type": "CharacterMover", "center": [0, 1, 0]}, {"type": "ContactLog", "label": "player"}],
+         "children": [{"name": "Backpack", "position": [0, 1.2, -0.45],
+                       "components": [{"type": "BoxCollider", "size": [0.4, 0.5, 0.4]}]}]})" +
            extraObjects + "]}";
 }
 
@@ -47,6 +50,7 @@ TEST_F(CharacterMoverTest, OnFlatGroundItWalksAndKeepsItsSkinAboveTheFloor) {
     EXPECT_EQ(mover().Move({0, -0.1f, 0}), CollisionFlags::Below);
     EXPECT_TRUE(mover().isGrounded());
     EXPECT_NEAR(feet().y, kSkin, 0.005f) << "it rose out of the floor it started in and rests on its skin";
+    EXPECT_NEAR(glm::length(glm::vec2(feet().x, feet().z)), 0.0f, 1e-5f) << "its own backpack does not push it";
 
     const glm::vec3 before = feet();
     const CollisionFlags flags = mover().Move({1.0f, -0.05f, 0.5f});

@@ -181,21 +181,36 @@ TEST_F(ContactReportTest, AFastBulletWithContinuousDetectionHitsASmallDroneAtAny
     // 60 units per second at 36 frames per second: 1.67 units per frame, more than the
     // drone's 0.6 diameter.
     const float starts[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f};
+    struct Flight {
+        const char* name;
+        const char* body;  // the bullet's rigidbody and how it moves
+        bool continuous;
+    };
+    const Flight flights[] = {
+        {"moved by code, continuous",
+         R"({"type": "Rigidbody", "isKinematic": true, "collisionDetectionMode": "Continuous"},
+            {"type": "Slide", "velocity": [0, 0, 60], "perFrame": true})",
+         true},
+        {"moved by code, discrete",
+         R"({"type": "Rigidbody", "isKinematic": true}, {"type": "Slide", "velocity": [0, 0, 60], "perFrame": true})",
+         false},
+        {"dynamic, continuous",
+         R"({"type": "Rigidbody", "useGravity": false, "collisionDetectionMode": "Continuous"})", true},
+    };
     for (const char* drone : {"trigger", "solid"}) {
-        for (const char* mode : {"Continuous", "Discrete"}) {
+        for (const Flight& flight : flights) {
             int hits = 0;
             for (float z0 : starts) {
-                SCOPED_TRACE(testing::Message() << drone << " drone, " << mode << ", start " << z0);
+                SCOPED_TRACE(testing::Message() << drone << " drone, " << flight.name << ", start " << z0);
                 Reports().clear();
                 LoadScene(std::string(R"({"objects": [
                     {"name": "Drone", "position": [0, 0, 10],
                      "components": [{"type": "SphereCollider", "radius": 0.3, "isTrigger": )") +
                           (drone[0] == 't' ? "true" : "false") + R"(}, {"type": "ContactLog", "label": "drone"}]},
                     {"name": "Bullet", "position": [0, 0, )" + std::to_string(z0) + R"(],
-                     "components": [{"type": "BoxCollider", "size": [0.05, 0.05, 0.1]},
-                                    {"type": "Rigidbody", "isKinematic": true, "collisionDetectionMode": ")" + mode + R"("},
-                                    {"type": "Slide", "velocity": [0, 0, 60], "perFrame": true},
+                     "components": [{"type": "BoxCollider", "size": [0.05, 0.05, 0.1]}, )" + flight.body + R"(,
                                     {"type": "ContactLog", "label": "bullet"}]}]})");
+                if (auto* rb = Find("/Bullet").FindComponent<engine::Rigidbody>(); !rb->isKinematic) rb->SetVelocity({0, 0, 60});
                 Step(12);  // 36 frames per second: the bullet ends well past the drone
                 const char* what = drone[0] == 't' ? "enter" : "hit";
                 const bool hit = !Of("drone", what).empty();
@@ -205,11 +220,11 @@ TEST_F(ContactReportTest, AFastBulletWithContinuousDetectionHitsASmallDroneAtAny
                     EXPECT_EQ(Of("bullet", what).size(), 1u);
                     EXPECT_EQ(Of("drone", what)[0].other, "Bullet");
                 }
-                if (std::string(mode) == "Continuous") {
+                if (flight.continuous) {
                     EXPECT_TRUE(hit);
                 }
             }
-            if (std::string(mode) == "Discrete") {
+            if (!flight.continuous) {
                 EXPECT_LT(hits, 7) << "some phases step over the drone";
             }
         }
