@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
 std::string PlainText(const std::string& rich) {
@@ -47,7 +48,7 @@ engine::Ref<engine::GameObject> FindLoaded(engine::Engine& engine, const std::st
 void Watcher::Final(engine::Engine& engine) {
     for (const auto& path : paths_) {
         auto obj = FindLoaded(engine, path);
-        if (!obj) continue;
+        if (!obj || obj->FindComponent<engine::RectTransform>()) continue;  // screen things have no place
         const glm::vec3 p = obj->transform().position();
         std::printf("courier: %s at (%.3f, %.3f, %.3f)\n", path.c_str(), p.x, p.y, p.z);
     }
@@ -65,7 +66,9 @@ void Watcher::Look(engine::Engine& engine) {
         }
         Seen& before = seen_[i];
         const float t = engine::Time::unscaledTime;
-        if (now.found && (!before.found || now.shown != before.shown))
+        // An object first seen hidden is not news; being shown later is.
+        const bool firstSight = now.found && !before.found;
+        if (now.found && ((firstSight && now.shown) || (!firstSight && now.shown != before.shown)))
             std::printf("[%7.2fs] %s %s\n", t, paths_[i].c_str(), now.shown ? "shown" : "hidden");
         if (now.found && now.shown && now.text != before.text && !now.text.empty())
             std::printf("[%7.2fs] %s: %s\n", t, paths_[i].c_str(), now.text.c_str());

@@ -1,5 +1,6 @@
 // courier: the game, in a window or headless.
 #include <cstdio>
+#include <filesystem>
 
 #include "CommandLine.h"
 #include "Watcher.h"
@@ -58,7 +59,6 @@ int main(int argc, char** argv) {
 
     const float dt = cl->fixedDt > 0.0f ? cl->fixedDt : 1.0f / 36.0f;
     Watcher watcher(SplitList(cl->watch));
-    watcher.Look(engine);
     long frame = 0;
     while (!engine::Application::quitRequested() && (cl->frames < 0 || frame < cl->frames)) {
         engine.Frame(dt);
@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
         ++frame;
     }
     watcher.Final(engine);
+    const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
+    if (std::filesystem::exists(record))
+        std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(),
+                    static_cast<uintmax_t>(std::filesystem::file_size(record)));
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());
     return 0;
