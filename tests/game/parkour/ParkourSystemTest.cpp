@@ -23,6 +23,16 @@ protected:
     }
     // Stands the player `gap` units in front of the 1-unit box (its face is at z = 20).
     void StandBeforeBox(float gap = 0.5f) { Place({0, 0, 20.0f - gap}); }
+    // Runs north at the obstacles (their faces are at z = 20) and presses jump in range;
+    // true when a move took control.
+    bool RunAndJumpAt(float x) {
+        Place({x, 0, 15});
+        inputs->move = {0, 1};
+        if (!StepUntil([&] { return Position().z > 19.35f; }, 200)) return false;
+        inputs->jump = true;
+        Step();
+        return !mover->enabled();
+    }
     // The checks log the obstacle's height above the player.
     int CountHeightLines() { return CountLog(engine::FloatText(1.0f - Position().y).str()); }
 
@@ -56,12 +66,7 @@ TEST_F(ParkourSystemTest, WithAnEmptyListTheEventComesEveryFrameWhileJumpStaysSe
 }
 
 TEST_F(ParkourSystemTest, RunningAtTheBoxPlaysTheFirstFittingMoveAndEndsOnTop) {
-    Place({0, 0, 15});
-    inputs->move = {0, 1};
-    ASSERT_TRUE(StepUntil([&] { return Position().z > 19.35f; }, 200));
-    inputs->jump = true;
-    Step();
-    EXPECT_FALSE(mover->enabled()) << "the move takes control";
+    EXPECT_TRUE(RunAndJumpAt(0)) << "the move takes control";
     EXPECT_EQ(cantClimb, 0);
     Step();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("JumpUp") ||
@@ -75,12 +80,7 @@ TEST_F(ParkourSystemTest, RunningAtTheBoxPlaysTheFirstFittingMoveAndEndsOnTop) {
 }
 
 TEST_F(ParkourSystemTest, RunningAtTheLowWallVaultsOverIt) {
-    Place({10, 0, 15});
-    inputs->move = {0, 1};
-    ASSERT_TRUE(StepUntil([&] { return Position().z > 19.35f; }, 200));
-    inputs->jump = true;
-    Step();
-    ASSERT_FALSE(mover->enabled());
+    ASSERT_TRUE(RunAndJumpAt(10));
     Step();
     EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Vault"));
     inputs->move = {0, 0};
@@ -94,12 +94,7 @@ TEST_F(ParkourSystemTest, AWrongStateNameIsAWarningAndControlStillComesBackAfter
     auto wrong = Make<ParkourAction>(R"({"type": "ParkourAction", "animeName": "NoSuchState", "minHeight": 0,
         "maxHeight": 3, "postActionDelay": 0.5})");
     Moves() = {engine::Ref<ParkourAction>(wrong.get())};
-    Place({0, 0, 15});
-    inputs->move = {0, 1};
-    ASSERT_TRUE(StepUntil([&] { return Position().z > 19.35f; }, 200));
-    inputs->jump = true;
-    Step();
-    ASSERT_FALSE(mover->enabled());
+    ASSERT_TRUE(RunAndJumpAt(0));
     Step();
     EXPECT_EQ(CountLogContaining("Animation state name is wrong", engine::LogLevel::Warning), 1);
     // No state entered: no playing loop, only the 0.5 s wait, which stands still when paused.
