@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/storage/Prefs.h"
 #include "game/support/YardFixture.h"
 
@@ -127,6 +128,34 @@ TEST_F(ControllerTest, EnemyKillsStartAtZeroForTheLevel) {
     LoadYard();
     Step();
     EXPECT_EQ(engine::Prefs::GetInt("EnemyDestroyed"), 0);
+}
+
+}  // namespace
+}  // namespace courier::test
+
+namespace courier::test {
+namespace {
+
+TEST_F(ControllerTest, FootstepsAndLandingsPlayOnlyFromClipsWeighingMoreThanHalf) {
+    Step();
+    auto* audio = engine::AudioSystem::Current();
+    audio->ClearPlays();
+    auto event = [](float weight) {
+        engine::AnimationEvent e;
+        e.animatorClipInfo.weight = weight;
+        return e;
+    };
+    controller->OnFootstep(event(0.5f));
+    controller->OnLand(event(0.5f));
+    EXPECT_TRUE(audio->plays().empty());
+    controller->OnFootstep(event(0.51f));
+    controller->OnLand(event(0.9f));
+    ASSERT_EQ(audio->plays().size(), 2u);
+    EXPECT_NE(audio->plays()[0].clipPath.find("assets/sounds/Footstep0"), std::string::npos);
+    EXPECT_EQ(audio->plays()[1].clipPath, "assets/sounds/Landing.json");
+    EXPECT_FLOAT_EQ(audio->plays()[0].volume, 0.5f);
+    // At the character mover's centre.
+    EXPECT_NEAR(audio->plays()[1].position.y, Position().y + 0.93f, 1e-3f);
 }
 
 }  // namespace
