@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
 std::string PlainText(const std::string& rich) {
@@ -32,14 +33,31 @@ std::vector<std::string> SplitList(const std::string& list) {
     return out;
 }
 
+namespace {
+engine::Ref<engine::GameObject> FindLoaded(engine::Engine& engine, const std::string& path) {
+    engine::Ref<engine::GameObject> obj;
+    for (int s = 0; !obj; ++s) {
+        const engine::Scene* scene = engine.loadedScene(s);
+        if (!scene) break;
+        obj = scene->FindPath(path);
+    }
+    return obj;
+}
+}  // namespace
+
+void Watcher::Final(engine::Engine& engine) {
+    for (const auto& path : paths_) {
+        auto obj = FindLoaded(engine, path);
+        if (!obj || obj->FindComponent<engine::RectTransform>()) continue;  // screen things have no place
+        const glm::vec3 p = obj->transform().position();
+        std::printf("courier: %s at (%.3f, %.3f, %.3f)\n", path.c_str(), p.x, p.y, p.z);
+    }
+    std::fflush(stdout);
+}
+
 void Watcher::Look(engine::Engine& engine) {
     for (size_t i = 0; i < paths_.size(); ++i) {
-        engine::Ref<engine::GameObject> obj;
-        for (int s = 0; !obj; ++s) {
-            const engine::Scene* scene = engine.loadedScene(s);
-            if (!scene) break;
-            obj = scene->FindPath(paths_[i]);
-        }
+        engine::Ref<engine::GameObject> obj = FindLoaded(engine, paths_[i]);
         Seen now;
         if (obj) {
             now.found = true;
@@ -48,7 +66,9 @@ void Watcher::Look(engine::Engine& engine) {
         }
         Seen& before = seen_[i];
         const float t = engine::Time::unscaledTime;
-        if (now.found && (!before.found || now.shown != before.shown))
+        // An object first seen hidden is not news; being shown later is.
+        const bool firstSight = now.found && !before.found;
+        if (now.found && ((firstSight && now.shown) || (!firstSight && now.shown != before.shown)))
             std::printf("[%7.2fs] %s %s\n", t, paths_[i].c_str(), now.shown ? "shown" : "hidden");
         if (now.found && now.shown && now.text != before.text && !now.text.empty())
             std::printf("[%7.2fs] %s: %s\n", t, paths_[i].c_str(), now.text.c_str());

@@ -14,6 +14,8 @@ public:
     explicit Watcher(std::vector<std::string> paths) : paths_(std::move(paths)) {}
     // Prints what changed since the last look; call after each frame.
     void Look(engine::Engine& engine);
+    // Prints where each watched object ended up.
+    void Final(engine::Engine& engine);
 
 private:
     struct Seen {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "CommandLine.h"
@@ -95,7 +96,6 @@ int main(int argc, char** argv) {
     }
 
     Watcher watcher(SplitList(cl->watch));
-    watcher.Look(engine);
     long frame = 0;
     if (windowed) {
         engine::RenderSystem* render = engine.system<engine::RenderSystem>();
@@ -122,6 +122,11 @@ int main(int argc, char** argv) {
             ++frame;
         }
     }
+    watcher.Final(engine);
+    const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
+    if (std::filesystem::exists(record))
+        std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(),
+                    static_cast<uintmax_t>(std::filesystem::file_size(record)));
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());
     return 0;

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Plays the game: in a window when a display is there, otherwise headless.
+# Plays the game: in a window when a display is there, otherwise level 1 headless, driven
+# by the level's input script, printing what the player sees and where the record went.
 set -euo pipefail
 bin=${1:-build/release/app/courier}
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" || -n "${SDL_VIDEODRIVER:-}" ]]; then
   exec "$bin"
 fi
-echo "run: no display; playing level 1 headless"
-exec "$bin" --headless --scene 1 --frames 360 --log-level warning
+echo "run: no display; playing level 1 headless from content/input/level1.json"
+watch=/HUD/TaskText,/LevelCompletedBanner,/LevelCompleteCanvas,/LevelCompleteCanvas/Heading
+watch+=,/LevelCompleteCanvas/ResultHeading,/LevelCompleteCanvas/TimeLeftText,/LevelCompleteCanvas/KillsText
+watch+=,/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText
+for i in 1 2 3 4 5; do watch+=,/LevelCompleteCanvas/Stars/Star$i; done
+exec "$bin" --headless --scene 1 --input content/input/level1.json --frames 1000 --watch "$watch"

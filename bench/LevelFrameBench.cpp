@@ -1,0 +1,68 @@
+// Level 1 as the player plays it: microseconds per simulated frame and heap allocations
+// per steady frame, the time to load the level, and saving and loading the record.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/storage/NrbfWriter.h"
+#include "game/progress/SaveSystem.h"
+#include "support/AllocCounter.h"
+#include "support/BenchEngine.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 36.0f;
+
+void BM_LevelLoad(benchmark::State& state) {
+    auto engine = courier::bench::MakeBenchEngine();
+    for (auto _ : state) engine->LoadSceneNow("1");
+}
+BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrame(benchmark::State& state) {
+    auto engine = courier::bench::MakeBenchEngine();
+    engine->LoadSceneNow("1");
+    std::vector<std::string> errors;
+    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+    for (int i = 0; i < 36; ++i) engine->Frame(kFrame);  // past Start and the first loads
+    uint64_t allocations = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        if (frames == 36 * 20) {  // replay the run before the hand-over's one-off work
+            state.PauseTiming();
+            engine->LoadSceneNow("1");
+            engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+            for (int i = 0; i < 36; ++i) engine->Frame(kFrame);
+            frames = 0;
+            state.ResumeTiming();
+        }
+        courier::bench::AllocationScope scope;
+        engine->Frame(kFrame);
+        allocations += scope.count();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The record file as a delivery writes it and the menu reads it: through the disk.
+void BM_RecordSaveAndLoad(benchmark::State& state) {
+    auto engine = courier::bench::MakeBenchEngine();
+    const engine::nrbf::ClassRecord zeros{"PlayerData", "bench",
+                                          {{"playerXp", 185.0f},
+                                           {"playerMoney", int32_t{362}},
+                                           {"levelStar", std::vector<int32_t>(999)},
+                                           {"levelXp", std::vector<float>(999)},
+                                           {"levelNumber", int32_t{1}}}};
+    const PlayerData data = *SaveSystem::Deserialize(engine::nrbf::Write(zeros));
+    const std::string path = (std::filesystem::temp_directory_path() / "courier-bench-record.text").string();
+    for (auto _ : state) {
+        SaveSystem::WriteRecord(path, data);
+        benchmark::DoNotOptimize(SaveSystem::ReadRecord(path));
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_RecordSaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/content/Reflection.h"
+#include "engine/physics/ColliderBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    if (body_ && body_->index >= 0)
+        if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
+}
+
+void Collider::Reflect(TypeBuilder<Collider>& t) {
+    t.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+}
+
+Ref<Rigidbody> Collider::attachedRigidbody() const {
+    if (body_ && body_->index >= 0) return Ref<Rigidbody>(body_->rigidbody);
+    return Ref<Rigidbody>(PhysicsWorld::FindRigidbody(gameObject()));
+}
+
+bool Collider::inWorld() const { return body_ && body_->index >= 0; }
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
+}
+
+void Collider::OnDestroy() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
+}
+
+}  // namespace engine
+
+COURIER_TYPE(engine::Collider)

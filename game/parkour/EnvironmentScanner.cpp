@@ -1,0 +1,36 @@
+#include "game/parkour/EnvironmentScanner.h"
+
+#include "engine/core/DebugDraw.h"
+#include "engine/physics/Physics.h"
+
+ObstacleHitData EnvironmentScanner::ObstacleCheck() {
+    ObstacleHitData hitData{};
+    const glm::vec3 rayOrigin = transform().position() + rayOffsetObs;
+    const glm::vec3 forward = transform().forward();
+    hitData.forwardHitFound =
+        engine::Physics::Raycast(rayOrigin, forward, hitData.raycastHitInfo, forwardRayLength, layerMaskRaycast);
+    if (!hitData.forwardHitFound) hitData.raycastHitInfo = engine::RaycastHit{};
+    engine::Debug::DrawRay(rayOrigin, forward * forwardRayLength,
+                           hitData.forwardHitFound ? glm::vec4(1, 0, 0, 1) : glm::vec4(1, 1, 1, 1));
+
+    if (hitData.forwardHitFound) {
+        const glm::vec3 verticalOrigin = hitData.raycastHitInfo.point + rayOffsetVerticle;
+        const glm::vec3 down = -transform().up();
+        hitData.foundVerticalHit = engine::Physics::Raycast(verticalOrigin, down, hitData.raycastHitInfoVertical,
+                                                            upwardRayLength, layerMaskRaycast);
+        if (!hitData.foundVerticalHit) hitData.raycastHitInfoVertical = engine::RaycastHit{};
+        engine::Debug::DrawRay(verticalOrigin, down * upwardRayLength, glm::vec4(1, 0, 0, 1));
+    }
+    return hitData;
+}
+
+void EnvironmentScanner::Reflect(engine::TypeBuilder<EnvironmentScanner>& t) {
+    using engine::Need;
+    t.Field("rayOffsetObs", &EnvironmentScanner::rayOffsetObs, Need::Required)
+        .Field("forwardRayLength", &EnvironmentScanner::forwardRayLength, Need::Required)
+        .Field("layerMaskRaycast", &EnvironmentScanner::layerMaskRaycast, Need::Required)
+        .Field("rayOffsetVerticle", &EnvironmentScanner::rayOffsetVerticle, Need::Required)
+        .Field("upwardRayLength", &EnvironmentScanner::upwardRayLength, Need::Required);
+}
+
+COURIER_TYPE(EnvironmentScanner)

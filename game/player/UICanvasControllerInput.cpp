@@ -1,0 +1,3 @@
+#include "game/player/UICanvasControllerInput.h"
+
+COURIER_TYPE(Movekit::UICanvasControllerInput)

@@ -1,0 +1,8 @@
+#include "game/progress/PlayerPerfDelete.h"
+
+#include "engine/content/Reflection.h"
+#include "engine/storage/Prefs.h"
+
+void PlayerPerfDelete::Start() { engine::Prefs::DeleteAll(); }
+
+COURIER_TYPE(PlayerPerfDelete)

@@ -1,0 +1,26 @@
+#pragma once
+// Writes and reads the player record file, "/Player.text" in the persistent data folder,
+// as one binary object serialization stream. Every reader gets a fresh copy.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/progress/PlayerData.h"
+
+class Player;
+
+class SaveSystem {
+public:
+    // Replaces the record file with the record built from `player`.
+    static void SavePlayer(const Player& player);
+    // The record, or nothing (after the warning "There are no save" when there is no file).
+    static std::optional<PlayerData> LoadPlayer();
+
+    static std::string RecordPath();
+    // The record's bytes, and back; what the second copy and the cloud copy share.
+    static std::string Serialize(const PlayerData& data);
+    static std::optional<PlayerData> Deserialize(std::string_view bytes);
+    // Writes `data` to `path` through a temporary file, so a failure keeps the old record.
+    static bool WriteRecord(const std::string& path, const PlayerData& data);
+    static std::optional<PlayerData> ReadRecord(const std::string& path);
+};

@@ -1,0 +1,110 @@
+// Level 1 played by the game program from input scripts, checked through what the player
+// sees (printed) and what is stored (the record file).
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "engine/math/NumberText.h"
+#include "game/progress/SaveSystem.h"
+#include "support/RunCourier.h"
+#include "support/SceneFixture.h"
+
+namespace courier::test {
+namespace {
+
+const std::string kFixtures = COURIER_TEST_FIXTURES;
+const std::string kContent = COURIER_CONTENT_DIR;
+
+class Level1Test : public ::testing::Test {
+protected:
+    void SetUp() override { data_ = MakeTempDir("e2e-level1"); }
+    void TearDown() override { std::filesystem::remove_all(data_); }
+
+    RunResult Play(const std::string& script, int frames, const std::string& watch) {
+        return RunCourier({"--headless", "--scene", "1", "--frames", std::to_string(frames), "--data-dir", data_.string(),
+                           "--input", script, "--watch", watch});
+    }
+    // The player's position at the end of a run.
+    glm::vec3 End(const RunResult& r) {
+        std::smatch m;
+        const std::regex at(R"(/Player at \(([-\d.]+), ([-\d.]+), ([-\d.]+)\))");
+        if (!std::regex_search(r.out, m, at)) ADD_FAILURE() << r.out;
+        return m.empty() ? glm::vec3(0) : glm::vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
+    }
+    std::optional<PlayerData> Record() { return SaveSystem::Deserialize(ReadText(data_ / "Player.text")); }
+
+    std::filesystem::path data_;
+};
+
+const std::string kResultWatch =
+    "/HUD/TaskText,/LevelCompleteCanvas,/LevelCompleteCanvas/Heading,/LevelCompleteCanvas/ResultHeading,"
+    "/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText,/LevelCompleteCanvas/Stars/Star5";
+
+TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
+    const auto r = Play(kContent + "/input/level1.json", 1000, kResultWatch);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto tasks = r.LinesWith("/HUD/TaskText:");
+    ASSERT_EQ(tasks.size(), 3u) << r.out;
+    EXPECT_NE(tasks[0].find("Find and collect the package"), std::string::npos);
+    EXPECT_NE(tasks[1].find("Deliver the package to the buyer"), std::string::npos);
+    EXPECT_NE(tasks[2].find("package delivered"), std::string::npos);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas shown").size(), 1u);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Heading: Delivered").size(), 1u);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/ResultHeading: That Was Amazing!!!").size(), 1u);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Stars/Star5 shown").size(), 1u);
+    EXPECT_EQ(r.LinesWith("player record in").size(), 1u);
+
+    auto record = Record();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->levelStar[0], 5);
+    EXPECT_EQ(record->levelNumber, 1);
+    EXPECT_GT(record->playerXp, 0.0f);
+    EXPECT_EQ(record->levelXp[0], record->playerXp);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/XpText: " + engine::FloatText(record->playerXp).str()).size(), 1u);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/MoneyText: " + std::to_string(record->playerMoney)).size(), 1u);
+
+    // A second delivery adds to the totals and keeps the best of the level.
+    const auto again = Play(kContent + "/input/level1.json", 1000, kResultWatch);
+    ASSERT_EQ(again.exitCode, 0) << again.out;
+    auto second = Record();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->playerXp, 2 * record->playerXp);
+    EXPECT_EQ(second->playerMoney, 2 * record->playerMoney);
+    EXPECT_EQ(second->levelStar[0], 5);
+    EXPECT_EQ(second->levelXp[0], record->levelXp[0]);
+}
+
+TEST_F(Level1Test, AWalkSprintJumpAndDropEndsBelowTheTowerWithOneHardLanding) {
+    const auto r = Play(kFixtures + "/input/walk-sprint-jump-drop.json", 400, "/Player,/Effects/PlayerDamageVolume");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const glm::vec3 end = End(r);
+    EXPECT_NEAR(end.x, 8.0f, 0.5f);
+    EXPECT_GT(end.z, 21.0f) << "off the tower's far edge";
+    EXPECT_LT(end.y, 0.05f) << "on the ground below";
+    // The damage effect shows once at the level's start (hidden after 0.36 s) and once for the landing.
+    EXPECT_EQ(r.LinesWith("/Effects/PlayerDamageVolume shown").size(), 2u) << r.out;
+    EXPECT_EQ(r.LinesWith("/Effects/PlayerDamageVolume hidden").size(), 2u) << r.out;
+}
+
+TEST_F(Level1Test, RunningAtTheBoxEndsOnTopOfIt) {
+    const glm::vec3 end = End(Play(kFixtures + "/input/parkour-box.json", 300, "/Player"));
+    EXPECT_NEAR(end.y, 1.0f, 0.05f);
+    EXPECT_GT(end.z, 23.7f);
+    EXPECT_LT(end.z, 27.0f);
+}
+
+TEST_F(Level1Test, RunningAtTheLowWallLandsBeyondIt) {
+    const glm::vec3 end = End(Play(kFixtures + "/input/parkour-vault.json", 300, "/Player"));
+    EXPECT_GT(end.z, 16.3f);
+    EXPECT_LT(end.y, 0.05f);
+}
+
+TEST_F(Level1Test, StandingAtAnObstacleAndPressingJumpMovesNothing) {
+    const auto quiet = Play(kFixtures + "/input/parkour-stand.json", 155, "/Player");  // stopped, before the press
+    const auto pressed = Play(kFixtures + "/input/parkour-stand.json", 300, "/Player");
+    EXPECT_EQ(End(pressed), End(quiet));
+    EXPECT_LT(End(pressed).y, 0.05f);
+}
+
+}  // namespace
+}  // namespace courier::test

@@ -1,0 +1,42 @@
+#pragma once
+// The test yard: the level's player, cameras, HUD and screens on flat ground with test
+// props (platforms 5 and 5.6 high, a "Ledge" strip, a 1-unit box, a low wall to vault,
+// the package and the delivery zone).
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/ui/TextLabel.h"
+#include "game/player/MovekitInputs.h"
+#include "game/player/ThirdPersonController.h"
+#include "support/SceneFixture.h"
+
+namespace courier::test {
+
+class YardFixture : public SceneFixture {
+protected:
+    void SetUp() override { LoadYard(); }
+    // (Re)loads the yard, as a new level start would.
+    void LoadYard() {
+        LoadFixture("yard.json");
+        player = &Find("/Player");
+        controller = &Get<Movekit::ThirdPersonController>("/Player");
+        inputs = &Get<Movekit::MovekitInputs>("/Player");
+        animator = &Get<engine::Animator>("/Player");
+    }
+    void TearDown() override { engine::Time::timeScale = 1.0f; }
+
+    glm::vec3 Position() const { return player->transform().position(); }
+    // Puts the player somewhere and lets it settle on what is below.
+    void Place(glm::vec3 p, int settleFrames = 20) {
+        player->transform().SetPosition(p);
+        Step(settleFrames);
+    }
+    std::string Label(std::string_view path) { return Get<engine::TextLabel>(path).text(); }
+
+    engine::GameObject* player = nullptr;
+    Movekit::ThirdPersonController* controller = nullptr;
+    Movekit::MovekitInputs* inputs = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+}  // namespace courier::test
