@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -23,7 +22,9 @@ namespace {
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr char32_t kFirstKerned = 32, kLastKerned = 126;
 constexpr int kKernSpan = kLastKerned - kFirstKerned + 1;
+static_assert(kKernSpan == 95);
 constexpr float kFallbackAdvance = 0.55f;
+constexpr float kUnknownKerning = 1e30f;
 
 // What the game's texts use: ASCII, Latin-1 and a few typographic signs.
 std::vector<char32_t> Repertoire() {
@@ -47,8 +48,13 @@ struct Font::Impl {
 };
 
 Font::Font(const std::string& file) : impl_(std::make_unique<Impl>()), file_(file) {
-    std::ifstream in(file, std::ios::binary);
-    if (in) impl_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (in) {
+        const std::streamsize size = in.tellg();
+        in.seekg(0);
+        impl_->bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        if (!in.read(reinterpret_cast<char*>(impl_->bytes.data()), size)) impl_->bytes.clear();
+    }
     const int offset = impl_->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl_->bytes.data(), 0);
     loaded_ = offset >= 0 && stbtt_InitFont(&impl_->info, impl_->bytes.data(), offset) != 0;
     if (!loaded_) {
@@ -81,15 +87,11 @@ Font::Font(const std::string& file) : impl_(std::make_unique<Impl>()), file_(fil
         glyphs_.push_back(glyph);
         impl_->glyphIndex.push_back(index);
     }
-    kerning_.assign(static_cast<size_t>(kKernSpan * kKernSpan), 0.0f);
-    if (info && info->kern + info->gpos != 0) {
-        int index[kKernSpan];
-        for (int k = 0; k < kKernSpan; ++k) index[k] = stbtt_FindGlyphIndex(info, static_cast<int>(kFirstKerned) + k);
-        for (int l = 0; l < kKernSpan; ++l)
-            for (int r = 0; r < kKernSpan; ++r)
-                kerning_[static_cast<size_t>(l * kKernSpan + r)] =
-                    static_cast<float>(stbtt_GetGlyphKernAdvance(info, index[l], index[r])) * impl_->emScale;
-    }
+    // Pairs are looked up when first met (a GPOS search each): reading them all up front
+    // would cost every start-up a noticeable moment.
+    kerning_.assign(static_cast<size_t>(kKernSpan * kKernSpan), info ? kUnknownKerning : 0.0f);
+    for (int k = 0; k < kKernSpan; ++k)
+        kernIndex_[static_cast<size_t>(k)] = info ? stbtt_FindGlyphIndex(info, static_cast<int>(kFirstKerned) + k) : 0;
 }
 
 Font::~Font() = default;
@@ -113,7 +115,11 @@ const Glyph& Font::Find(char32_t codepoint) const {
 
 float Font::Kerning(char32_t left, char32_t right) const {
     if (left < kFirstKerned || left > kLastKerned || right < kFirstKerned || right > kLastKerned) return 0.0f;
-    return kerning_[(left - kFirstKerned) * kKernSpan + (right - kFirstKerned)];
+    const size_t l = left - kFirstKerned, r = right - kFirstKerned;
+    float& k = kerning_[l * kKernSpan + r];
+    if (k == kUnknownKerning)
+        k = static_cast<float>(stbtt_GetGlyphKernAdvance(&impl_->info, kernIndex_[l], kernIndex_[r])) * impl_->emScale;
+    return k;
 }
 
 void Font::BuildAtlas() const {

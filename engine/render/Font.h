@@ -56,7 +56,9 @@ private:
     bool loaded_ = false;
     float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.0f;
     mutable std::vector<Glyph> glyphs_;       // sorted by codepoint
-    std::vector<float> kerning_;              // printable ASCII pairs
+    static constexpr int kKernedCount = 95;   // printable ASCII
+    mutable std::vector<float> kerning_;      // pairs of printable ASCII, filled as met
+    int kernIndex_[kKernedCount] = {};
     mutable std::vector<uint8_t> atlas_;
 };
 

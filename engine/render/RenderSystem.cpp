@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
@@ -65,6 +66,9 @@ const bool kRegistered = RegisterSystem(900, [](Engine& e) { return std::make_un
 RenderSystem::RenderSystem(Engine& engine) {
     current = this;
     RenderSettings::Reset();
+    // Labels measure with the fonts headless too: read them now, not in a frame.
+    Font::Get(Font::Face::Regular);
+    Font::Get(Font::Face::Bold);
     if (engine.options().headless) return;
     WindowSettings settings;
     window_ = Window::Open(settings, startError_);
