@@ -102,16 +102,6 @@ GLuint UploadAtlas(const Font& font) {
 
 }  // namespace
 
-RenderView RenderView::Perspective(glm::vec3 position, glm::quat rotation, float fieldOfView, float aspect,
-                                   float nearClip, float farClip) {
-    RenderView v;
-    v.position = position;
-    v.forward = rotation * glm::vec3(0, 0, 1);
-    v.view = glm::mat4_cast(glm::conjugate(rotation)) * glm::translate(glm::mat4(1.0f), -position);
-    v.projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
-    return v;
-}
-
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->Init(error)) return nullptr;

@@ -3,14 +3,13 @@
 // directional lights, a shadow map, fog and MSAA, into a scene buffer at the render
 // scale; copies that to the frame with the post-processing effect; draws screen-space UI
 // on top; and shows the frame in the window. It needs a current GL 3.3 context (Window)
-// and is used by the RenderSystem; tests may drive it directly.
+// and is driven by the RenderSystem.
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -50,8 +49,8 @@ private:
 
 // One camera's view of the scene.
 struct RenderView {
-    glm::mat4 view{1.0f};        // world to eye; the eye looks along +z (left-handed)
-    glm::mat4 projection{1.0f};  // eye to clip
+    glm::mat4 view{1.0f};        // world to eye (Camera::worldToCameraMatrix)
+    glm::mat4 projection{1.0f};  // eye to GL clip space (Camera::projectionMatrix)
     glm::vec3 position{0.0f};    // world position of the eye (fog, shadows)
     glm::vec3 forward{0, 0, 1};  // world direction the eye looks in (shadows)
     LayerMask cullingMask = LayerMask::Everything();
@@ -59,10 +58,6 @@ struct RenderView {
     bool clear = true;
     glm::vec4 clearColor{0, 0, 0, 1};
     RenderTarget* target = nullptr;  // null: the screen
-
-    // A perspective view from a placement (vertical field of view in degrees).
-    static RenderView Perspective(glm::vec3 position, glm::quat rotation, float fieldOfView, float aspect,
-                                  float nearClip, float farClip);
 };
 
 // The post-processing effect of the frame, already weighted (identity by default).
