@@ -71,6 +71,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     scriptOrder_.reserve(1024);
     routines_.reserve(64);
+    resuming_.reserve(8);
     destroys_.reserve(256);
 
     auto factories = SystemFactories();
@@ -435,7 +436,16 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
 
 bool Engine::ResumeOne(RunningRoutine& r) {
     r.handle.promise().wait = RoutineWait{};
+    // A routine may stop itself while it runs (by deactivating its own object, say): its
+    // frame can only go once it has suspended again.
+    resuming_.push_back(Resuming{r.handle, false});
     r.handle.resume();
+    const bool stopped = resuming_.back().stopRequested;
+    resuming_.pop_back();
+    if (stopped) {
+        r.handle.destroy();
+        return false;
+    }
     auto& promise = r.handle.promise();
     if (promise.error) {
         std::exception_ptr e = std::exchange(promise.error, nullptr);
@@ -450,20 +460,25 @@ bool Engine::ResumeOne(RunningRoutine& r) {
     return true;
 }
 
+void Engine::StopRunning(RunningRoutine& r) {
+    for (auto& running : resuming_)
+        if (running.handle == r.handle) {
+            running.stopRequested = true;
+            r.handle = {};
+            return;
+        }
+    r.handle.destroy();
+    r.handle = {};
+}
+
 void Engine::StopRoutine(RoutineId id) {
     for (auto& r : routines_)
-        if (r.id == id && r.handle) {
-            r.handle.destroy();
-            r.handle = {};
-        }
+        if (r.id == id && r.handle) StopRunning(r);
 }
 
 void Engine::StopRoutines(const Component& owner) {
     for (auto& r : routines_)
-        if (r.owner == &owner && r.handle) {
-            r.handle.destroy();
-            r.handle = {};
-        }
+        if (r.owner == &owner && r.handle) StopRunning(r);
 }
 
 void Engine::ResumeRoutines() {

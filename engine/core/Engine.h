@@ -120,6 +120,12 @@ private:
     void UnloadScene(Scene& scene);
     bool StageScene(AsyncOperation& op);
     bool ResumeOne(RunningRoutine& r);
+    void StopRunning(RunningRoutine& r);
+    struct Resuming {
+        Routine::Handle handle;
+        bool stopRequested;
+    };
+    std::vector<Resuming> resuming_;  // routines resuming now, innermost last
 
     EngineOptions options_;
     bool ready_ = false;

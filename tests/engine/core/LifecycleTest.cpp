@@ -40,6 +40,17 @@ TEST_F(LifecycleTest, FrameRunsCallbacksInOrderWithRoutinesBetweenUpdateAndLateU
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a.routine 3"), 1);
 }
 
+TEST_F(LifecycleTest, ARoutineThatSwitchesItsOwnObjectOffFinishesItsStepAndStops) {
+    LoadScene(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})");
+    Step();
+    Get<Probe>("/A").StartCoroutine(Get<Probe>("/A").SwitchOffSelf());
+    Step(3);
+    EXPECT_EQ(With("a.off"), (std::vector<std::string>{"a.off 1", "a.off 2"}));
+    Find("/A").SetActive(true);
+    Step(2);
+    EXPECT_EQ(With("a.off").size(), 2u) << "a deactivation stops the object's routines for good";
+}
+
 TEST_F(LifecycleTest, ScriptOrderIsTheOrderOfTheSceneFile) {
     LoadScene(R"({"objects": [
         {"name": "B", "components": [{"type": "Probe", "label": "b1"}, {"type": "Probe", "label": "b2"}],

@@ -47,6 +47,16 @@ public:
     void OnDisable() override { Journal().push_back(label + ".OnDisable"); }
     void OnDestroy() override { Journal().push_back(label + ".OnDestroy"); }
 
+    // Switches its own object off in the middle of a step.
+    engine::Routine SwitchOffSelf() {
+        Journal().push_back(label + ".off 1");
+        co_await engine::NextFrame{};
+        gameObject().SetActive(false);
+        Journal().push_back(label + ".off 2");
+        co_await engine::NextFrame{};
+        Journal().push_back(label + ".off 3");
+    }
+
     engine::Routine Steps() {
         Journal().push_back(label + ".routine 1");
         co_await engine::NextFrame{};
