@@ -43,6 +43,7 @@
 
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/content/AssetLoaders.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/Reflection.h"
 
 namespace engine {
@@ -570,9 +571,10 @@ private:
 
 std::unique_ptr<AnimatorController> AnimatorController::FromJsonText(std::string_view text, std::string_view label,
                                                                      std::vector<std::string>& errors) {
-    json doc = json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        errors.push_back(std::string(label) + ": not valid JSON");
+    json doc;
+    std::string reason;
+    if (!ParseJsonText(text, doc, reason)) {
+        errors.push_back(std::string(label) + ": " + reason);
         return nullptr;
     }
     AnimatorControllerReader::Errors found;

@@ -238,6 +238,10 @@ void FieldParser::ParseCalls(void* slot, const json& j, const std::string& where
         for (auto it = c.begin(); it != c.end(); ++it)
             if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "argument")
                 Error(cw + "." + it.key(), "unknown key");
+        if (c.contains("component") && !c["component"].is_string()) {
+            Error(cw + ".component", "expected a component type name");
+            continue;
+        }
         const std::string typeName = c.value("component", std::string("GameObject"));
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         if (!type) {

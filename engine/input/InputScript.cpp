@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/FieldParser.h"
+#include "engine/content/JsonText.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 
@@ -261,10 +262,8 @@ bool InputScript::Parse(std::string_view text, std::string_view label, const std
     largest_ = 0;
     const size_t before = errors.size();
     json doc;
-    try {
-        doc = json::parse(text, nullptr, true, true);
-    } catch (const json::exception& e) {
-        errors.push_back(std::string(label) + ": " + e.what());
+    if (std::string reason; !ParseJsonText(text, doc, reason)) {
+        errors.push_back(std::string(label) + ": " + reason);
         return false;
     }
     Parser p{std::string(label), known, errors, actionNames_};

@@ -74,6 +74,14 @@ TEST(ControllerFileTest, AControllerFileWithAMistakeIsReportedWithItsPath) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ControllerFileTest, ATextNestedTooDeepIsRefusedInsteadOfOverflowingTheStack) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::vector<std::string> errors;
+    EXPECT_FALSE(AnimatorController::FromJsonText(R"({"type": "AnimatorController", "layers": )" + deep + "}", "deep.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "deep.json: lists and objects nest deeper than 64 levels");
+}
+
 // A content field that names a body part, as a parkour move's asset does.
 class BodyPartHolder : public engine::Component {
 public:

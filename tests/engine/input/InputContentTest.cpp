@@ -19,7 +19,11 @@ std::string First(const std::vector<std::string>& errors) { return errors.empty(
 class InputContentTest : public SceneFixture {};
 
 TEST_F(InputContentTest, ScriptMistakesNameTheScriptAndTheEntry) {
+    // Printing a value this deep in an error once overflowed the stack.
+    const std::string deep = R"({"entries": [{"time": 0, "actions": {"Move": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}]}";
     const Case cases[] = {
+        {deep.c_str(), "test-script: lists and objects nest deeper than 64 levels"},
         {R"([])", "test-script: /: an input script is {\"entries\": [...]}"},
         {R"({"entries": [], "speed": 2})", "test-script: /speed: unknown key"},
         {R"({"entries": [{"time": 0, "jump": true}]})", "test-script: /entries[0].jump: unknown key"},
