@@ -16,6 +16,7 @@ using Errors = std::vector<std::pair<std::string, std::string>>;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr float kMaxDuration = 10.0f;  // seconds
+constexpr size_t kMaxLayers = 16;      // each part costs up to kMaxDuration of synthesis at load
 
 const char* const kWaveNames[] = {"sine", "square", "triangle", "saw", "noise"};
 
@@ -174,8 +175,8 @@ bool ParseSynth(const json& j, SynthDescription& out, Errors& errors) {
             if (it.key() != "type" && it.key() != "sampleRate" && it.key() != "layers")
                 errors.emplace_back("/" + it.key(), "a sound with layers describes its parts in them");
         const json& layers = j["layers"];
-        if (!layers.is_array() || layers.empty()) {
-            errors.emplace_back("/layers", "expected a list of at least one part");
+        if (!layers.is_array() || layers.empty() || layers.size() > kMaxLayers) {
+            errors.emplace_back("/layers", "expected a list of 1 to " + std::to_string(kMaxLayers) + " parts");
         } else {
             for (size_t i = 0; i < layers.size(); ++i) {
                 const std::string where = "/layers[" + std::to_string(i) + "]";
