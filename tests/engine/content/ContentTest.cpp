@@ -63,8 +63,8 @@ TEST_F(ContentTest, ContentMistakesAreReportedWithFileObjectPathComponentAndFiel
     }
 }
 
-// Each of these once escaped the builder as an exception, or overflowed the stack.
-TEST_F(ContentTest, MalformedDescriptionsAndInstancesAreRefusedWithWhereAndWhy) {
+// Each of these once escaped the builder as an exception, overflowed the stack or was taken.
+TEST_F(ContentTest, MalformedDescriptionsInstancesAndValuesAreRefusedWithWhereAndWhy) {
     Write("prefabs/Unit.json", R"({"name": "Unit", "components": [{"type": "Probe"}], "children": [{"name": "Eye"}]})");
     const std::string unit = R"("prefab": "prefabs/Unit.json", "name": "U")";
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
@@ -91,6 +91,11 @@ TEST_F(ContentTest, MalformedDescriptionsAndInstancesAreRefusedWithWhereAndWhy) 
          ": /U.overrides[\"\"].addChildren: expected a list"},
         {R"({"objects": [{)" + unit + R"(, "addComponents": 7}]})", ": /U.addComponents: expected a list"},
         {R"({"objects": [{"name": "P", "position": )" + deep + "}]}", ": lists and objects nest deeper than 64 levels"},
+        // Code indexes tables with enum values, and a number past an int once wrapped round.
+        {R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "kind": 7}]}]})",
+         ": /S/AudioSource.kind: unknown value 7 (one of: Effect, Music)"},
+        {R"({"objects": [{"name": "C", "components": [{"type": "Canvas", "sortingOrder": 4294967297}]}]})",
+         ": /C/Canvas.sortingOrder: expected an integer, got 4294967297"},
     };
     int n = 0;
     for (const auto& c : cases) {
