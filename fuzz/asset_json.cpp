@@ -20,6 +20,7 @@
 #include "engine/content/JsonText.h"
 #include "engine/content/Reflection.h"
 #include "engine/input/InputActionAsset.h"
+#include "fuzz/support/FieldCheck.h"
 #include "fuzz/support/FuzzEngine.h"
 
 namespace {
@@ -102,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!errors.empty());
         return 0;
     }
+    Check(fuzz::EnumFieldsAreNamedValues(*asset));
     if (auto* c = dynamic_cast<engine::AnimatorController*>(asset.get())) CheckController(*c);
     if (auto* a = dynamic_cast<engine::InputActionAsset*>(asset.get())) CheckActions(*a);
     if (auto* clip = dynamic_cast<engine::AudioClip*>(asset.get())) CheckClip(*clip);

@@ -1,5 +1,6 @@
 // Scene JSON on arbitrary bytes, built into a scene that is not live on the game's
-// content: the builder must build it or refuse it with errors, never crash.
+// content: the builder must build it or refuse it with errors, never crash, and the
+// fields of what it builds hold values the game can use.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -7,7 +8,10 @@
 #include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "fuzz/support/FieldCheck.h"
 #include "fuzz/support/FuzzEngine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,5 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> errors;
     const bool built = e.content().BuildSceneFromText(text, "fuzz.json", scene, errors);
     if (!built && errors.empty()) std::abort();
+    if (!built) return 0;
+    for (const auto& obj : scene.allObjects())
+        for (const auto& c : obj->components())
+            if (!fuzz::EnumFieldsAreNamedValues(*c)) std::abort();
     return 0;
 }
