@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
+#include "engine/content/FieldParser.h"
 #include "engine/math/NumberText.h"
 
 namespace engine {
@@ -166,9 +167,10 @@ bool ParseSynth(const json& j, SynthDescription& out, Errors& errors) {
     }
     if (j.contains("sampleRate")) {
         const json& r = j["sampleRate"];
-        if (!r.is_number_integer() || r.get<int>() < 8000 || r.get<int>() > 48000)
+        int rate = 0;
+        if (!IntOf(r, rate) || rate < 8000 || rate > 48000)
             errors.emplace_back("/sampleRate", "expected a whole number from 8000 to 48000");
-        else out.sampleRate = r.get<int>();
+        else out.sampleRate = rate;
     }
     if (j.contains("layers")) {
         for (auto it = j.begin(); it != j.end(); ++it)

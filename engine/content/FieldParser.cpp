@@ -22,18 +22,6 @@ std::string Shown(const json& j) {
     return s.size() > 60 ? s.substr(0, 57) + "..." : s;
 }
 
-// An integer that fits an int (a larger one would wrap around to some other value).
-bool IntOf(const json& j, int& out) {
-    if (j.is_number_unsigned()) {
-        if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
-    } else if (!j.is_number_integer() || j.get<int64_t>() < std::numeric_limits<int>::min() ||
-               j.get<int64_t>() > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    out = static_cast<int>(j.get<int64_t>());
-    return true;
-}
-
 bool ParseHexColour(const std::string& s, float* out, int n) {
     if (n != 4 || (s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
     unsigned v[4] = {0, 0, 0, 255};
@@ -47,6 +35,17 @@ bool ParseHexColour(const std::string& s, float* out, int n) {
 }
 
 }  // namespace
+
+bool IntOf(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+    } else if (!j.is_number_integer() || j.get<int64_t>() < std::numeric_limits<int>::min() ||
+               j.get<int64_t>() > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out = static_cast<int>(j.get<int64_t>());
+    return true;
+}
 
 bool ParseVec(const json& j, float* out, int n) {
     if (j.is_string()) return ParseHexColour(j.get<std::string>(), out, n);

@@ -222,7 +222,9 @@ GameObject* SceneBuilder::BuildObject(const json& descIn, Transform* parent, Gam
     }
     if (desc->contains("layer")) {
         const json& l = (*desc)["layer"];
-        int layer = l.is_number_integer() ? l.get<int>() : l.is_string() ? LayerMask::NameToLayer(l.get<std::string>()) : -1;
+        int layer = -1;
+        if (l.is_string()) layer = LayerMask::NameToLayer(l.get<std::string>());
+        else if (!IntOf(l, layer)) layer = -1;
         if (layer < 0 || layer > 31) Error(where + ".layer", "unknown layer " + l.dump());
         else obj.SetLayer(layer);
     }

@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1, "bodyParts": {"Head": [[0, [0, 1.7, 0]]]}}]}])",
                       "bodyParts.Head: unknown body part"},
         BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1}, {"name": "A", "length": 2}]}])",
-                      "a second state \"A\""}));
+                      "a second state \"A\""},
+        BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1, "events": [{"time": 0, "function": "F", "int": 4294967297}]}]}])",
+                      "/layers/L/states/A.events[0].int: expected an integer, got 4294967297"}));
 
 TEST(ControllerFileTest, AControllerFileWithAMistakeIsReportedWithItsPath) {
     const auto dir = MakeTempDir("anim-content");

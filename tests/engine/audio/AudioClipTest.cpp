@@ -82,6 +82,8 @@ TEST(SynthClipTest, MistakesInADescriptionSayWhereTheyAre) {
         {R"({"wave": "sine", "duration": 0.1, "layers": [{"wave": "sine", "duration": 0.1}]})", "/wave",
          "a sound with layers describes its parts in them"},
         {R"({"sampleRate": 100, "wave": "sine", "duration": 0.1})", "/sampleRate", "expected a whole number from 8000 to 48000"},
+        {R"({"sampleRate": 4294975296, "wave": "sine", "duration": 0.1})", "/sampleRate",
+         "expected a whole number from 8000 to 48000"},  // once wrapped round to 8000
         // Each part is synthesised at load, so a long list would take minutes.
         {R"({"layers": [{"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1},
                         {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1},

@@ -96,6 +96,7 @@ TEST_F(ContentTest, MalformedDescriptionsInstancesAndValuesAreRefusedWithWhereAn
          ": /S/AudioSource.kind: unknown value 7 (one of: Effect, Music)"},
         {R"({"objects": [{"name": "C", "components": [{"type": "Canvas", "sortingOrder": 4294967297}]}]})",
          ": /C/Canvas.sortingOrder: expected an integer, got 4294967297"},
+        {R"({"objects": [{"name": "L", "layer": 4294967304}]})", ": /L.layer: unknown layer 4294967304"},
     };
     int n = 0;
     for (const auto& c : cases) {

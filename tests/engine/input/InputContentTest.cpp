@@ -45,6 +45,9 @@ TEST_F(InputContentTest, ScriptMistakesNameTheScriptAndTheEntry) {
          "/entries[0].touches[0].position: a Began touch needs a position"},
         {R"({"entries": [{"time": 0, "touches": [{"id": 12, "position": [1, 2], "phase": "Began"}]}]})",
          "/entries[0].touches[0].id: expected a finger id from 0 to 9"},
+        {R"({"entries": [{"time": 0, "touches": [{"id": 4294967296, "position": [1, 2], "phase": "Began"}]}]})",
+         "/entries[0].touches[0].id: expected a finger id from 0 to 9"},  // once wrapped round to finger 0
+        {R"({"entries": [{"time": 0, "mouseButtonsDown": [4294967297]}]})", "/entries[0].mouseButtonsDown[0]: expected 0, 1 or 2"},
         {R"({"entries": [{"time": 0, "touches": [{"id": 0, "position": [1, 2], "phase": "Down"}]}]})",
          "/entries[0].touches[0].phase: expected Began, Moved, Stationary, Ended or Canceled"},
         {R"({"entries": [{"time": 0, "gamepad": {"leftStick": [0, 2]}}]})", "/entries[0].gamepad.leftStick: stick values run from -1 to 1"},
