@@ -43,6 +43,8 @@
 
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/content/AssetLoaders.h"
+#include "engine/content/FieldParser.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/Reflection.h"
 
 namespace engine {
@@ -230,8 +232,7 @@ private:
                         else Error(where + ".default", "expected a number, got " + Shown(d));
                         break;
                     case AnimatorParameterType::Int:
-                        if (d.is_number_integer()) param.defaultInt = d.get<int>();
-                        else Error(where + ".default", "expected an integer, got " + Shown(d));
+                        if (!IntOf(d, param.defaultInt)) Error(where + ".default", "expected an integer, got " + Shown(d));
                         break;
                     case AnimatorParameterType::Bool:
                     case AnimatorParameterType::Trigger:
@@ -337,8 +338,7 @@ private:
                     }
                     Number(e, "float", ew, def.floatParameter);
                     if (e.contains("int")) {
-                        if (e["int"].is_number_integer()) def.intParameter = e["int"].get<int>();
-                        else Error(ew + ".int", "expected an integer, got " + Shown(e["int"]));
+                        if (!IntOf(e["int"], def.intParameter)) Error(ew + ".int", "expected an integer, got " + Shown(e["int"]));
                     }
                     m.events.push_back(std::move(def));
                 }
@@ -570,9 +570,10 @@ private:
 
 std::unique_ptr<AnimatorController> AnimatorController::FromJsonText(std::string_view text, std::string_view label,
                                                                      std::vector<std::string>& errors) {
-    json doc = json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        errors.push_back(std::string(label) + ": not valid JSON");
+    json doc;
+    std::string reason;
+    if (!ParseJsonText(text, doc, reason)) {
+        errors.push_back(std::string(label) + ": " + reason);
         return nullptr;
     }
     AnimatorControllerReader::Errors found;

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include "engine/audio/AudioSystem.h"
@@ -22,7 +25,34 @@ float AudioClip::length() const {
     return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.0f;
 }
 
+namespace {
+
+// SDL allocates what a chunk's header claims before it reads the chunk, so a claim past the
+// end of the file is refused before SDL sees it. Returns the reason, or "" when all fit.
+std::string ChunkPastTheEnd(const std::string& bytes) {
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return "not a RIFF WAVE file";
+    for (size_t pos = 12; pos + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        for (int i = 3; i >= 0; --i) size = (size << 8) | static_cast<unsigned char>(bytes[pos + 4 + static_cast<size_t>(i)]);
+        if (size > bytes.size() - pos - 8) {
+            std::string id = bytes.substr(pos, 4);
+            const bool printable = std::all_of(id.begin(), id.end(), [](char c) { return c >= ' ' && c <= '~'; });
+            return "the " + (printable ? "\"" + id + "\" chunk" : std::string("chunk at byte ") + std::to_string(pos)) +
+                   " claims " + std::to_string(size) + " bytes, more than the file holds";
+        }
+        pos += 8 + size + (size & 1u);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::unique_ptr<AudioClip> DecodeWav(const std::string& bytes, std::string& reason) {
+    if (std::string bad = ChunkPastTheEnd(bytes); !bad.empty()) {
+        reason = "not a readable WAV file (" + bad + ")";
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         reason = SDL_GetError();
@@ -55,7 +85,12 @@ std::unique_ptr<AudioClip> DecodeWav(const std::string& bytes, std::string& reas
                 const size_t bytesOut = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
                 std::vector<float> samples(bytesOut / sizeof(float));
                 SDL_memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+                // Float files may go past full scale; the mixer expects [-1, 1] and real numbers.
+                const auto bad = std::find_if(samples.begin(), samples.end(), [](float v) { return !std::isfinite(v); });
+                for (float& v : samples) v = std::clamp(v, -1.0f, 1.0f);
                 if (samples.size() < static_cast<size_t>(spec.channels)) reason = "the file holds no samples";
+                else if (bad != samples.end())
+                    reason = "sample " + std::to_string(bad - samples.begin()) + " is not a number";
                 else clip = std::make_unique<AudioClip>(std::move(samples), spec.channels, spec.freq);
             }
         }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
+#include "engine/content/FieldParser.h"
 #include "engine/math/NumberText.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ using Errors = std::vector<std::pair<std::string, std::string>>;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr float kMaxDuration = 10.0f;  // seconds
+constexpr size_t kMaxLayers = 16;      // each part costs up to kMaxDuration of synthesis at load
 
 const char* const kWaveNames[] = {"sine", "square", "triangle", "saw", "noise"};
 
@@ -165,17 +167,18 @@ bool ParseSynth(const json& j, SynthDescription& out, Errors& errors) {
     }
     if (j.contains("sampleRate")) {
         const json& r = j["sampleRate"];
-        if (!r.is_number_integer() || r.get<int>() < 8000 || r.get<int>() > 48000)
+        int rate = 0;
+        if (!IntOf(r, rate) || rate < 8000 || rate > 48000)
             errors.emplace_back("/sampleRate", "expected a whole number from 8000 to 48000");
-        else out.sampleRate = r.get<int>();
+        else out.sampleRate = rate;
     }
     if (j.contains("layers")) {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (it.key() != "type" && it.key() != "sampleRate" && it.key() != "layers")
                 errors.emplace_back("/" + it.key(), "a sound with layers describes its parts in them");
         const json& layers = j["layers"];
-        if (!layers.is_array() || layers.empty()) {
-            errors.emplace_back("/layers", "expected a list of at least one part");
+        if (!layers.is_array() || layers.empty() || layers.size() > kMaxLayers) {
+            errors.emplace_back("/layers", "expected a list of 1 to " + std::to_string(kMaxLayers) + " parts");
         } else {
             for (size_t i = 0; i < layers.size(); ++i) {
                 const std::string where = "/layers[" + std::to_string(i) + "]";

@@ -6,7 +6,7 @@
 //    "cutoff": 4000, "seed": 1,
 //    "envelope": {"attack": 0.005, "decay": 0.05, "sustain": 0.4, "release": 0.05}}
 //
-// or, for a sound of several parts, "layers": [{...one part..., "start": 0.1}, ...] in
+// or, for a sound of several parts (at most 16), "layers": [{...one part..., "start": 0.1}, ...] in
 // place of the part's keys at the top. A part: wave "sine", "square", "triangle", "saw"
 // or "noise"; frequency in Hz, swept exponentially to endFrequency over the part (not
 // used by noise); duration in seconds; volume 0 to 1; an optional one-pole low-pass at

@@ -8,6 +8,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/FieldParser.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/core/GameObject.h"
@@ -121,16 +122,10 @@ const json* Content::ReadJson(std::string_view path, std::vector<std::string>& e
         errors.push_back(key + ": cannot read the file");
         return nullptr;
     }
-    json parsed = json::parse(text, nullptr, false, true);
-    if (parsed.is_discarded()) {
-        // Parse again with exceptions to get the position of the mistake.
-        try {
-            (void)json::parse(text, nullptr, true, true);
-        } catch (const json::parse_error& e) {
-            errors.push_back(key + ": " + e.what());
-            return nullptr;
-        }
-        errors.push_back(key + ": not valid JSON");
+    json parsed;
+    std::string reason;
+    if (!ParseJsonText(text, parsed, reason)) {
+        errors.push_back(key + ": " + reason);
         return nullptr;
     }
     auto& slot = json_[key];
@@ -203,9 +198,10 @@ bool Content::BuildScene(std::string_view name, Scene& into, std::vector<std::st
 
 bool Content::BuildSceneFromText(std::string_view text, std::string_view label, Scene& into,
                                  std::vector<std::string>& errors) {
-    json doc = json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        errors.push_back(std::string(label) + ": not valid JSON");
+    json doc;
+    std::string reason;
+    if (!ParseJsonText(text, doc, reason)) {
+        errors.push_back(std::string(label) + ": " + reason);
         return false;
     }
     SceneBuilder builder(*this, std::string(label), into, errors);

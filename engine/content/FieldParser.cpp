@@ -1,6 +1,7 @@
 #include "engine/content/FieldParser.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/content/Content.h"
 #include "engine/content/Reflection.h"
@@ -34,6 +35,17 @@ bool ParseHexColour(const std::string& s, float* out, int n) {
 }
 
 }  // namespace
+
+bool IntOf(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+    } else if (!j.is_number_integer() || j.get<int64_t>() < std::numeric_limits<int>::min() ||
+               j.get<int64_t>() > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out = static_cast<int>(j.get<int64_t>());
+    return true;
+}
 
 bool ParseVec(const json& j, float* out, int n) {
     if (j.is_string()) return ParseHexColour(j.get<std::string>(), out, n);
@@ -99,8 +111,7 @@ void FieldParser::ParseValue(const ValueType& v, void* slot, const json& j, cons
             *static_cast<bool*>(slot) = j.get<bool>();
             return;
         case FieldKind::Int:
-            if (!j.is_number_integer()) return wrong("an integer");
-            *static_cast<int*>(slot) = j.get<int>();
+            if (!IntOf(j, *static_cast<int*>(slot))) return wrong("an integer");
             return;
         case FieldKind::Float:
             if (!j.is_number()) return wrong("a number");
@@ -149,20 +160,23 @@ void FieldParser::ParseValue(const ValueType& v, void* slot, const json& j, cons
         }
         case FieldKind::Enum: {
             const EnumInfo* info = TypeRegistry::Get().FindEnum(v.enumType);
+            // Code indexes tables with enum values, so a number must be one that has a name.
+            int number = 0;
+            const int* value = nullptr;
             if (j.is_number_integer()) {
-                v.setEnum(slot, j.get<int>());
-                return;
+                if (!IntOf(j, number)) return wrong("an enum name or number");
+                if (!info) return v.setEnum(slot, number);
+                for (const auto& named : info->values)
+                    if (named.second == number) value = &named.second;
+            } else if (j.is_string() && info) {
+                value = info->Find(j.get<std::string>());
+            } else {
+                return wrong("an enum name or number");
             }
-            if (j.is_string() && info) {
-                if (const int* value = info->Find(j.get<std::string>())) {
-                    v.setEnum(slot, *value);
-                    return;
-                }
-                std::string names;
-                for (const auto& [n, x] : info->values) names += (names.empty() ? "" : ", ") + n;
-                return Error(where, "unknown value " + Shown(j) + " (one of: " + names + ")");
-            }
-            return wrong("an enum name or number");
+            if (value) return v.setEnum(slot, *value);
+            std::string names;
+            for (const auto& [n, x] : info->values) names += (names.empty() ? "" : ", ") + n;
+            return Error(where, "unknown value " + Shown(j) + " (one of: " + names + ")");
         }
         case FieldKind::Ref: return ParseRef(v, slot, j, where, relativeRoot, owner);
         case FieldKind::Calls: return ParseCalls(slot, j, where, relativeRoot, owner);
@@ -238,6 +252,10 @@ void FieldParser::ParseCalls(void* slot, const json& j, const std::string& where
         for (auto it = c.begin(); it != c.end(); ++it)
             if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "argument")
                 Error(cw + "." + it.key(), "unknown key");
+        if (c.contains("component") && !c["component"].is_string()) {
+            Error(cw + ".component", "expected a component type name");
+            continue;
+        }
         const std::string typeName = c.value("component", std::string("GameObject"));
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         if (!type) {
@@ -258,7 +276,12 @@ void FieldParser::ParseCalls(void* slot, const json& j, const std::string& where
             bool ok = true;
             switch (m->arg) {
                 case ArgKind::Bool: ok = a.is_boolean(); if (ok) call.argument = a.get<bool>(); break;
-                case ArgKind::Int: ok = a.is_number_integer(); if (ok) call.argument = a.get<int>(); break;
+                case ArgKind::Int: {
+                    int n = 0;
+                    ok = IntOf(a, n);
+                    if (ok) call.argument = n;
+                    break;
+                }
                 case ArgKind::Float: ok = a.is_number(); if (ok) call.argument = a.get<float>(); break;
                 case ArgKind::String: ok = a.is_string(); if (ok) call.argument = a.get<std::string>(); break;
                 case ArgKind::Vec2: {

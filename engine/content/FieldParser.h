@@ -78,5 +78,7 @@ private:
 
 // Parses "[x, y, z]"-style vectors and "#RRGGBB[AA]" colours; false when the shape is wrong.
 bool ParseVec(const nlohmann::json& j, float* out, int n);
+// Reads an integer that fits an int; false for anything else (a larger one would wrap round).
+bool IntOf(const nlohmann::json& j, int& out);
 
 }  // namespace engine

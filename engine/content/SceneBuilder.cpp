@@ -25,11 +25,17 @@ bool IsObjectKey(const std::string& k) {
     return false;
 }
 
+// The text under `key` of an object description, or `fallback` when there is none.
+std::string TextOf(const json& desc, const char* key, const std::string& fallback) {
+    if (!desc.is_object() || !desc.contains(key) || !desc[key].is_string()) return fallback;
+    return desc[key].get<std::string>();
+}
+
 // The child description named `name` inside `desc`, or null.
 json* FindChild(json& desc, const std::string& name) {
-    if (!desc.contains("children")) return nullptr;
+    if (!desc.is_object() || !desc.contains("children")) return nullptr;
     for (auto& c : desc["children"])
-        if (c.value("name", std::string()) == name) return &c;
+        if (c.is_object() && TextOf(c, "name", std::string()) == name) return &c;
     return nullptr;
 }
 
@@ -46,11 +52,24 @@ json* FindByPath(json& root, const std::string& path) {
     return cur;
 }
 
-// "AudioSource[1]" -> ("AudioSource", 1).
-std::pair<std::string, size_t> SplitIndexed(const std::string& key) {
+// "AudioSource[1]" -> ("AudioSource", 1); false when the index is not a number.
+bool SplitIndexed(const std::string& key, std::string& type, size_t& index) {
     auto open = key.find('[');
-    if (open == std::string::npos || key.back() != ']') return {key, 0};
-    return {key.substr(0, open), static_cast<size_t>(std::stoul(key.substr(open + 1, key.size() - open - 2)))};
+    type = key;
+    index = 0;
+    if (open == std::string::npos || key.back() != ']') return true;
+    const std::string digits = key.substr(open + 1, key.size() - open - 2);
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    type = key.substr(0, open);
+    index = std::stoul(digits);
+    return true;
+}
+
+// Appends the items of `list` (a JSON list) to `desc[key]`; false when either is no list.
+bool Append(json& desc, const char* key, const json& list) {
+    if (!list.is_array() || (desc.contains(key) && !desc[key].is_array())) return false;
+    for (const auto& item : list) desc[key].push_back(item);
+    return true;
 }
 
 }  // namespace
@@ -115,15 +134,28 @@ bool SceneBuilder::ExpandInstance(const json& instance, json& out, const std::st
                 Error(ow, "no object \"" + it.key() + "\" in template \"" + file + "\"");
                 continue;
             }
+            if (!it->is_object()) {
+                Error(ow, "expected {\"key\": value}");
+                continue;
+            }
             for (auto ov = it->begin(); ov != it->end(); ++ov) {
                 if (ov.key() == "components") {
+                    if (!ov->is_object()) {
+                        Error(ow + ".components", "expected {\"Type\": {\"field\": value}}");
+                        continue;
+                    }
                     for (auto comp = ov->begin(); comp != ov->end(); ++comp) {
-                        auto [typeName, index] = SplitIndexed(comp.key());
+                        std::string typeName;
+                        size_t index = 0;
+                        if (!SplitIndexed(comp.key(), typeName, index) || !comp->is_object()) {
+                            Error(ow + ".components." + comp.key(), "expected \"Type\" or \"Type[n]\" with {\"field\": value}");
+                            continue;
+                        }
                         json* found = nullptr;
                         size_t seen = 0;
                         if (target->contains("components"))
                             for (auto& c : (*target)["components"])
-                                if (c.value("type", std::string()) == typeName && seen++ == index) {
+                                if (TextOf(c, "type", std::string()) == typeName && seen++ == index) {
                                     found = &c;
                                     break;
                                 }
@@ -134,8 +166,8 @@ bool SceneBuilder::ExpandInstance(const json& instance, json& out, const std::st
                         for (auto field = comp->begin(); field != comp->end(); ++field) (*found)[field.key()] = *field;
                     }
                 } else if (ov.key() == "addComponents" || ov.key() == "addChildren") {
-                    const char* list = ov.key() == "addComponents" ? "components" : "children";
-                    for (const auto& item : *ov) (*target)[list].push_back(item);
+                    if (!Append(*target, ov.key() == "addComponents" ? "components" : "children", *ov))
+                        Error(ow + "." + ov.key(), "expected a list");
                 } else if (std::find(std::begin(kPlacementKeys), std::end(kPlacementKeys), ov.key()) !=
                            std::end(kPlacementKeys)) {
                     (*target)[ov.key()] = *ov;
@@ -145,10 +177,9 @@ bool SceneBuilder::ExpandInstance(const json& instance, json& out, const std::st
             }
         }
     }
-    if (instance.contains("addComponents"))
-        for (const auto& item : instance["addComponents"]) out["components"].push_back(item);
-    if (instance.contains("addChildren"))
-        for (const auto& item : instance["addChildren"]) out["children"].push_back(item);
+    const std::pair<const char*, const char*> additions[] = {{"addComponents", "components"}, {"addChildren", "children"}};
+    for (const auto& [key, list] : additions)
+        if (instance.contains(key) && !Append(out, list, instance[key])) Error(where + "." + key, "expected a list");
     return true;
 }
 
@@ -161,7 +192,7 @@ GameObject* SceneBuilder::BuildObject(const json& descIn, Transform* parent, Gam
     json expanded;
     const json* desc = &descIn;
     if (descIn.contains("prefab")) {
-        const std::string where = parentPath + "/" + descIn.value("name", std::string("?"));
+        const std::string where = parentPath + "/" + TextOf(descIn, "name", "?");
         if (!descIn["prefab"].is_string()) {
             Error(where, "\"prefab\" must name a template file");
             return nullptr;
@@ -169,15 +200,19 @@ GameObject* SceneBuilder::BuildObject(const json& descIn, Transform* parent, Gam
         if (!ExpandInstance(descIn, expanded, where, depth)) return nullptr;
         desc = &expanded;
     }
-    const std::string name = desc->value("name", std::string("GameObject"));
+    const std::string name = TextOf(*desc, "name", "GameObject");
     const std::string where = parentPath + "/" + name;
     for (auto it = desc->begin(); it != desc->end(); ++it)
         if (!IsObjectKey(it.key())) Error(where, "unknown key \"" + it.key() + "\"");
+    if (desc->contains("name") && !(*desc)["name"].is_string()) Error(where + ".name", "expected a name");
 
     GameObject& obj = scene_.CreateObject(name, parent);
     // Relative paths start at the root of the template they were written in; outside
     // templates they start at the scene root (relativeRoot null).
-    if (desc->value("__relativeRoot", false)) relativeRoot = &obj;
+    if (desc->contains("__relativeRoot")) {
+        if (!(*desc)["__relativeRoot"].is_boolean()) Error(where + ".__relativeRoot", "expected true or false");
+        else if ((*desc)["__relativeRoot"].get<bool>()) relativeRoot = &obj;
+    }
 
     if (desc->contains("tag")) {
         const json& t = (*desc)["tag"];
@@ -187,7 +222,9 @@ GameObject* SceneBuilder::BuildObject(const json& descIn, Transform* parent, Gam
     }
     if (desc->contains("layer")) {
         const json& l = (*desc)["layer"];
-        int layer = l.is_number_integer() ? l.get<int>() : l.is_string() ? LayerMask::NameToLayer(l.get<std::string>()) : -1;
+        int layer = -1;
+        if (l.is_string()) layer = LayerMask::NameToLayer(l.get<std::string>());
+        else if (!IntOf(l, layer)) layer = -1;
         if (layer < 0 || layer > 31) Error(where + ".layer", "unknown layer " + l.dump());
         else obj.SetLayer(layer);
     }

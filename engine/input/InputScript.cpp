@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/FieldParser.h"
+#include "engine/content/JsonText.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 
@@ -92,14 +93,15 @@ struct Parser {
     void MouseButtons(const json& j, const std::string& where, bool down, std::vector<InputEvent>& out) {
         if (!j.is_array()) return Error(where, "expected a list of mouse buttons (0 left, 1 right, 2 middle)");
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() >= kMouseButtonCount) {
+            int button = -1;
+            if (!IntOf(j[i], button) || button < 0 || button >= kMouseButtonCount) {
                 Error(where + "[" + std::to_string(i) + "]", "expected 0, 1 or 2, got " + j[i].dump());
                 continue;
             }
             InputEvent e;
             e.kind = InputEvent::Kind::MouseButton;
             e.device = InputDevice::Mouse;
-            e.code = j[i].get<int>();
+            e.code = button;
             e.pressed = down;
             out.push_back(e);
         }
@@ -119,11 +121,10 @@ struct Parser {
             InputEvent e;
             e.kind = InputEvent::Kind::Touch;
             e.device = InputDevice::Touchscreen;
-            if (!t.contains("id") || !t["id"].is_number_integer() || t["id"].get<int>() < 0 || t["id"].get<int>() >= kMaxTouches) {
+            if (!t.contains("id") || !IntOf(t["id"], e.code) || e.code < 0 || e.code >= kMaxTouches) {
                 Error(tw + ".id", "expected a finger id from 0 to " + std::to_string(kMaxTouches - 1));
                 continue;
             }
-            e.code = t["id"].get<int>();
             const std::string phase = t.contains("phase") && t["phase"].is_string() ? t["phase"].get<std::string>() : "";
             if (phase == "Began") e.phase = TouchPhase::Began;
             else if (phase == "Moved") e.phase = TouchPhase::Moved;
@@ -261,10 +262,8 @@ bool InputScript::Parse(std::string_view text, std::string_view label, const std
     largest_ = 0;
     const size_t before = errors.size();
     json doc;
-    try {
-        doc = json::parse(text, nullptr, true, true);
-    } catch (const json::exception& e) {
-        errors.push_back(std::string(label) + ": " + e.what());
+    if (std::string reason; !ParseJsonText(text, doc, reason)) {
+        errors.push_back(std::string(label) + ": " + reason);
         return false;
     }
     Parser p{std::string(label), known, errors, actionNames_};

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
+#include "engine/content/FieldParser.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -115,7 +116,7 @@ void QualitySettings::Load(const json* section, std::vector<std::string>& errors
                         if (k == "name" && v.is_string()) name = v.get<std::string>();
                         else if (k == "renderScale" && v.is_number()) s.renderScale = v.get<float>();
                         else if (k == "shadows" && v.is_boolean()) s.shadows = v.get<bool>();
-                        else if (k == "msaa" && v.is_number_integer()) s.msaa = v.get<int>();
+                        else if (k == "msaa" && v.is_number_integer()) s.msaa = IntOf(v, s.msaa) ? s.msaa : 0;  // 0: refused below
                         else if (k == "name" || k == "renderScale" || k == "shadows" || k == "msaa")
                             error(where + "/" + k, "wrong type");
                         else error(where + "/" + k, "unknown key");
@@ -129,9 +130,10 @@ void QualitySettings::Load(const json* section, std::vector<std::string>& errors
             }
             if (section->contains("default")) {
                 const json& d = (*section)["default"];
-                if (!d.is_number_integer() || d.get<int>() < 0 || d.get<int>() >= static_cast<int>(fresh.settings.size()))
+                int level = -1;
+                if (!IntOf(d, level) || level < 0 || level >= static_cast<int>(fresh.settings.size()))
                     error("/default", "expected the index of a level");
-                else fresh.current = d.get<int>();
+                else fresh.current = level;
             }
         }
     }

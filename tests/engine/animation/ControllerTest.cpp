@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1, "bodyParts": {"Head": [[0, [0, 1.7, 0]]]}}]}])",
                       "bodyParts.Head: unknown body part"},
         BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1}, {"name": "A", "length": 2}]}])",
-                      "a second state \"A\""}));
+                      "a second state \"A\""},
+        BadController{R"([{"name": "L", "states": [{"name": "A", "length": 1, "events": [{"time": 0, "function": "F", "int": 4294967297}]}]}])",
+                      "/layers/L/states/A.events[0].int: expected an integer, got 4294967297"}));
 
 TEST(ControllerFileTest, AControllerFileWithAMistakeIsReportedWithItsPath) {
     const auto dir = MakeTempDir("anim-content");
@@ -72,6 +74,14 @@ TEST(ControllerFileTest, AControllerFileWithAMistakeIsReportedWithItsPath) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "assets/animators/Bad.json: /layers/Base/states/Idle.length: must be more than 0 seconds");
     std::filesystem::remove_all(dir);
+}
+
+TEST(ControllerFileTest, ATextNestedTooDeepIsRefusedInsteadOfOverflowingTheStack) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::vector<std::string> errors;
+    EXPECT_FALSE(AnimatorController::FromJsonText(R"({"type": "AnimatorController", "layers": )" + deep + "}", "deep.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "deep.json: lists and objects nest deeper than 64 levels");
 }
 
 // A content field that names a body part, as a parkour move's asset does.

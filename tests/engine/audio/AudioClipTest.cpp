@@ -82,6 +82,16 @@ TEST(SynthClipTest, MistakesInADescriptionSayWhereTheyAre) {
         {R"({"wave": "sine", "duration": 0.1, "layers": [{"wave": "sine", "duration": 0.1}]})", "/wave",
          "a sound with layers describes its parts in them"},
         {R"({"sampleRate": 100, "wave": "sine", "duration": 0.1})", "/sampleRate", "expected a whole number from 8000 to 48000"},
+        {R"({"sampleRate": 4294975296, "wave": "sine", "duration": 0.1})", "/sampleRate",
+         "expected a whole number from 8000 to 48000"},  // once wrapped round to 8000
+        // Each part is synthesised at load, so a long list would take minutes.
+        {R"({"layers": [{"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1},
+                        {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1},
+                        {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1},
+                        {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1},
+                        {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1},
+                        {"wave": "sine", "duration": 0.1}, {"wave": "sine", "duration": 0.1}]})",
+         "/layers", "expected a list of 1 to 16 parts"},
     };
     for (const Case& c : cases) {
         engine::SynthDescription d;
@@ -130,6 +140,39 @@ TEST(WavTest, AWavFileBecomesFloatSamplesAtItsOwnRate) {
 
     EXPECT_FALSE(engine::DecodeWav("RIFF....not a wave at all", reason));
     EXPECT_EQ(reason.rfind("not a readable WAV file", 0), 0u) << reason;
+}
+
+// A RIFF WAV file of 32-bit float samples, mono.
+std::string WavFloat(const std::vector<float>& samples) {
+    std::string out = Wav16(1, 8000, {});
+    const uint16_t floatFormat = 3, bits = 32, block = 4;
+    const uint32_t rateBytes = 8000 * 4, dataBytes = static_cast<uint32_t>(samples.size() * 4), riff = 36 + dataBytes;
+    std::memcpy(&out[4], &riff, 4);
+    std::memcpy(&out[20], &floatFormat, 2);
+    std::memcpy(&out[28], &rateBytes, 4);
+    std::memcpy(&out[32], &block, 2);
+    std::memcpy(&out[34], &bits, 2);
+    std::memcpy(&out[40], &dataBytes, 4);
+    out.append(reinterpret_cast<const char*>(samples.data()), dataBytes);
+    return out;
+}
+
+TEST(WavTest, FloatSamplesPastFullScaleAreClampedAndOnesThatAreNoNumbersRefused) {
+    std::string reason;
+    auto clip = engine::DecodeWav(WavFloat({0.5f, 1.5f, -2.0f}), reason);
+    ASSERT_TRUE(clip) << reason;
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.0f, -1.0f}));
+    EXPECT_FALSE(engine::DecodeWav(WavFloat({0.5f, std::nanf(""), 0.0f}), reason));
+    EXPECT_NE(reason.find("sample 1 is not a number"), std::string::npos) << reason;
+}
+
+TEST(WavTest, AChunkThatClaimsMoreThanTheFileHoldsIsRefusedBeforeAnythingIsAllocated) {
+    std::string wav = Wav16(2, 22050, {1, 2, 3, 4});
+    const uint32_t huge = 0xF8000100u;  // almost 4 GiB of samples in a file of 52 bytes
+    std::memcpy(&wav[40], &huge, 4);
+    std::string reason;
+    EXPECT_FALSE(engine::DecodeWav(wav, reason));
+    EXPECT_NE(reason.find("the \"data\" chunk claims 4160749824 bytes, more than the file holds"), std::string::npos) << reason;
 }
 
 class SoundContentTest : public SceneFixture {};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "../core/Probe.h"
@@ -59,6 +60,52 @@ TEST_F(ContentTest, ContentMistakesAreReportedWithFileObjectPathComponentAndFiel
         auto errors = ErrorsOf(c.scene, name);
         ASSERT_EQ(errors.size(), 1u) << c.scene;
         EXPECT_EQ(errors[0], "scenes/" + name + ".json: " + std::string(c.error));
+    }
+}
+
+// Each of these once escaped the builder as an exception, overflowed the stack or was taken.
+TEST_F(ContentTest, MalformedDescriptionsInstancesAndValuesAreRefusedWithWhereAndWhy) {
+    Write("prefabs/Unit.json", R"({"name": "Unit", "components": [{"type": "Probe"}], "children": [{"name": "Eye"}]})");
+    const std::string unit = R"("prefab": "prefabs/Unit.json", "name": "U")";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        std::string scene;
+        const char* error;  // a part of one of the errors
+    } cases[] = {
+        {R"({"objects": [{"name": 1}]})", ": /GameObject.name: expected a name"},
+        {R"({"objects": [{"name": "P", "__relativeRoot": "yes"}]})", ": /P.__relativeRoot: expected true or false"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Button", "onClick": [{"target": "/B", "method": "SetActive", "component": 5}]}]}]})",
+         ": /B/Button.onClick[0].component: expected a component type name"},
+        {R"({"objects": [{)" + unit + R"(, "overrides": {"": 5}}]})", ": /U.overrides[\"\"]: expected {\"key\": value}"},
+        {R"({"objects": [{)" + unit + R"(, "overrides": {"": {"components": [1, 2]}}}]})",
+         ": /U.overrides[\"\"].components: expected {\"Type\": {\"field\": value}}"},
+        {R"({"objects": [{)" + unit + R"(, "overrides": {"": {"components": {"Probe[x]": {}}}}}]})",
+         ": /U.overrides[\"\"].components.Probe[x]: expected \"Type\" or \"Type[n]\""},
+        {R"({"objects": [{)" + unit + R"(, "overrides": {"": {"components": {"Probe[99999999999999999999]": {}}}}}]})",
+         ".components.Probe[99999999999999999999]: expected \"Type\" or \"Type[n]\""},
+        {R"({"objects": [{)" + unit + R"(, "overrides": {"": {"components": {"Probe": 3}}}}]})",
+         ".components.Probe: expected \"Type\" or \"Type[n]\""},
+        {R"({"objects": [{)" + unit + R"(, "overrides": {"": {"addChildren": [1]}, "Nose": {"active": false}}}]})",
+         ": /U.overrides[\"Nose\"]: no object \"Nose\" in template \"prefabs/Unit.json\""},
+        {R"({"objects": [{)" + unit + R"(, "overrides": {"": {"addChildren": {"Ear": {}}}}}]})",
+         ": /U.overrides[\"\"].addChildren: expected a list"},
+        {R"({"objects": [{)" + unit + R"(, "addComponents": 7}]})", ": /U.addComponents: expected a list"},
+        {R"({"objects": [{"name": "P", "position": )" + deep + "}]}", ": lists and objects nest deeper than 64 levels"},
+        // Code indexes tables with enum values, and a number past an int once wrapped round.
+        {R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "kind": 7}]}]})",
+         ": /S/AudioSource.kind: unknown value 7 (one of: Effect, Music)"},
+        {R"({"objects": [{"name": "C", "components": [{"type": "Canvas", "sortingOrder": 4294967297}]}]})",
+         ": /C/Canvas.sortingOrder: expected an integer, got 4294967297"},
+        {R"({"objects": [{"name": "L", "layer": 4294967304}]})", ": /L.layer: unknown layer 4294967304"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "Malformed" + std::to_string(n++);
+        const auto errors = ErrorsOf(c.scene, name);
+        const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.rfind("scenes/" + name + ".json", 0) == 0 && e.find(c.error) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << c.scene.substr(0, 200) << "\n  first error: " << (errors.empty() ? "(none)" : errors[0]);
     }
 }
 

@@ -19,7 +19,11 @@ std::string First(const std::vector<std::string>& errors) { return errors.empty(
 class InputContentTest : public SceneFixture {};
 
 TEST_F(InputContentTest, ScriptMistakesNameTheScriptAndTheEntry) {
+    // Printing a value this deep in an error once overflowed the stack.
+    const std::string deep = R"({"entries": [{"time": 0, "actions": {"Move": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}]}";
     const Case cases[] = {
+        {deep.c_str(), "test-script: lists and objects nest deeper than 64 levels"},
         {R"([])", "test-script: /: an input script is {\"entries\": [...]}"},
         {R"({"entries": [], "speed": 2})", "test-script: /speed: unknown key"},
         {R"({"entries": [{"time": 0, "jump": true}]})", "test-script: /entries[0].jump: unknown key"},
@@ -41,6 +45,9 @@ TEST_F(InputContentTest, ScriptMistakesNameTheScriptAndTheEntry) {
          "/entries[0].touches[0].position: a Began touch needs a position"},
         {R"({"entries": [{"time": 0, "touches": [{"id": 12, "position": [1, 2], "phase": "Began"}]}]})",
          "/entries[0].touches[0].id: expected a finger id from 0 to 9"},
+        {R"({"entries": [{"time": 0, "touches": [{"id": 4294967296, "position": [1, 2], "phase": "Began"}]}]})",
+         "/entries[0].touches[0].id: expected a finger id from 0 to 9"},  // once wrapped round to finger 0
+        {R"({"entries": [{"time": 0, "mouseButtonsDown": [4294967297]}]})", "/entries[0].mouseButtonsDown[0]: expected 0, 1 or 2"},
         {R"({"entries": [{"time": 0, "touches": [{"id": 0, "position": [1, 2], "phase": "Down"}]}]})",
          "/entries[0].touches[0].phase: expected Began, Moved, Stationary, Ended or Canceled"},
         {R"({"entries": [{"time": 0, "gamepad": {"leftStick": [0, 2]}}]})", "/entries[0].gamepad.leftStick: stick values run from -1 to 1"},

@@ -74,6 +74,9 @@ TEST_F(QualitySettingsTest, MistakesInTheQualitySectionAreReportedWithTheirPlace
         {R"({"levels": [{"name": "A", "shadow": true}]})", "project.json: /quality/levels[0]/shadow: unknown key"},
         {R"({"levels": [{"name": "A", "shadows": 1}]})", "project.json: /quality/levels[0]/shadows: wrong type"},
         {R"({"levels": [{"name": "A"}], "default": 1})", "project.json: /quality/default: expected the index of a level"},
+        // Past an int, these once wrapped round to 4 and 0.
+        {R"({"levels": [{"name": "A", "msaa": 4294967300}]})", "project.json: /quality/levels[0]: msaa must be 1, 2, 4 or 8"},
+        {R"({"levels": [{"name": "A"}], "default": 4294967296})", "project.json: /quality/default: expected the index of a level"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;

@@ -235,7 +235,7 @@ TEST_F(RenderContentTest, RenderComponentMistakesAreLoadErrorsWithTheirPlace) {
     for (const Case& c : std::vector<Case>{
              {R"({"type": "MeshRenderer", "mesh": "Cube"})",
               "/Thing/MeshRenderer.mesh: unknown value \"Cube\" (one of: Box, Sphere, Capsule, Cylinder, Plane)"},
-             {R"({"type": "MeshRenderer", "mesh": 9})", "mesh: no built-in mesh number 9"},
+             {R"({"type": "MeshRenderer", "mesh": 9})", "/Thing/MeshRenderer.mesh: unknown value 9 (one of: Box, Sphere, Capsule, Cylinder, Plane)"},
              {R"({"type": "RenderEnvironment", "fog": true, "fogStartDistance": 50, "fogEndDistance": 10})",
               "fogEndDistance: must be beyond fogStartDistance"},
          }) {
