@@ -7,21 +7,7 @@
 
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
-
-namespace {
-
-using engine::nrbf::MemberShape;
-using engine::nrbf::PrimitiveType;
-
-constexpr MemberShape kPlayerShape[] = {
-    {"playerXp", PrimitiveType::Single},
-    {"playerMoney", PrimitiveType::Int32},
-    {"levelStar", PrimitiveType::Int32, true},
-    {"levelXp", PrimitiveType::Single, true},
-    {"levelNumber", PrimitiveType::Int32},
-};
-
-}  // namespace
+#include "game/progress/SaveSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -31,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     std::string reason;
-    engine::nrbf::Matches(*read.record, "PlayerData", kPlayerShape, &reason);
+    engine::nrbf::Matches(*read.record, "PlayerData", SaveSystem::RecordShape(), &reason);
     // Written again with the writer's own ids, it reads back to the same bytes (compared as
     // bytes so that NaN values count as equal).
     const std::string again = engine::nrbf::Write(*read.record);

@@ -37,6 +37,8 @@ PlayerData::PlayerData(const Player& player)
       levelXp(player.playerXp),
       levelNumber(player.thisLevelNumber) {}
 
+std::span<const engine::nrbf::MemberShape> SaveSystem::RecordShape() { return kShape; }
+
 std::string SaveSystem::RecordPath() { return engine::Application::persistentDataPath() + "/Player.text"; }
 
 std::string SaveSystem::Serialize(const PlayerData& data) {

@@ -2,8 +2,11 @@
 // Writes and reads the player record file, "/Player.text" in the persistent data folder,
 // as one binary object serialization stream. Every reader gets a fresh copy.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/NrbfRecord.h"
 
 #include "game/progress/PlayerData.h"
 
@@ -23,4 +26,6 @@ public:
     // Writes `data` to `path` through a temporary file, so a failure keeps the old record.
     static bool WriteRecord(const std::string& path, const PlayerData& data);
     static std::optional<PlayerData> ReadRecord(const std::string& path);
+    // The members of the record class in file order, as a stream must have them.
+    static std::span<const engine::nrbf::MemberShape> RecordShape();
 };
