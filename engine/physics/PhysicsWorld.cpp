@@ -726,6 +726,23 @@ struct SpherePolicy : btDbvt::ICollide {
     std::vector<ColliderBody*>* out = nullptr;
 };
 
+// Runs a sphere query over the broadphase's trees: every collider the sphere touches
+// goes to `out`, or the walk notes the first one found when only that is asked.
+bool WalkSphere(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btDbvtNode*>& stack, glm::vec3 center,
+                float radius, LayerMask mask, bool triggers, std::vector<ColliderBody*>* out) {
+    SpherePolicy policy;
+    policy.mask = mask;
+    policy.triggers = triggers;
+    policy.center = center;
+    policy.radius = radius;
+    policy.stopAtFirst = out == nullptr;
+    policy.out = out;
+    const glm::vec3 reach(radius + kTouch);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(center - reach), ToBt(center + reach));
+    for (btDbvt& set : broadphase.m_sets) set.collideTVNoStackAlloc(set.m_root, volume, stack, policy);
+    return policy.found;
+}
+
 }  // namespace
 
 int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q,
@@ -748,33 +765,14 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
 void PhysicsWorld::CollectOverlap(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q) {
     scratch_.clear();
     if (!(radius >= 0.0f)) return;
-    const bool triggers = HitsTriggers(q);
-    SpherePolicy policy;
-    policy.mask = mask;
-    policy.triggers = triggers;
-    policy.center = center;
-    policy.radius = radius;
-    policy.out = &scratch_;
-    const glm::vec3 reach(radius + kTouch);
-    const btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(center - reach), ToBt(center + reach));
-    for (btDbvt& set : broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, volume, nodeStack_, policy);
+    WalkSphere(*broadphase_, nodeStack_, center, radius, mask, HitsTriggers(q), &scratch_);
     std::sort(scratch_.begin(), scratch_.end(),
               [](const ColliderBody* x, const ColliderBody* y) { return x->serial < y->serial; });
 }
 
 bool PhysicsWorld::CheckSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggerInteraction q) {
     if (!(radius >= 0.0f)) return false;
-    const bool triggers = HitsTriggers(q);
-    SpherePolicy policy;
-    policy.mask = mask;
-    policy.triggers = triggers;
-    policy.center = center;
-    policy.radius = radius;
-    policy.stopAtFirst = true;
-    const glm::vec3 reach(radius + kTouch);
-    const btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(center - reach), ToBt(center + reach));
-    for (btDbvt& set : broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, volume, nodeStack_, policy);
-    return policy.found;
+    return WalkSphere(*broadphase_, nodeStack_, center, radius, mask, HitsTriggers(q), nullptr);
 }
 
 }  // namespace engine
