@@ -1,0 +1,3 @@
+#include "game/player/ProjectileScript.h"
+
+COURIER_TYPE(ProjectileScript)
