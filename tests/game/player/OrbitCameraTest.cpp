@@ -25,10 +25,15 @@ protected:
     }
 };
 
-TEST_F(OrbitCameraTest, NothingTurnsBeforeTheGunSetsASensitivity) {
+TEST_F(OrbitCameraTest, TheGunHandsTheCameraItsNormalOrAimLookSpeedFromTheFirstFrame) {
+    controller->SetSensitivity(0.0f);
+    Scheme("KeyboardMouse");
     inputs->look = {10, 0};
-    Step(5);
-    EXPECT_NEAR(TargetAngles().y, 0.0f, 1e-4f);
+    Step();
+    EXPECT_NEAR(TargetAngles().y, 10.0f, 1e-3f) << "the gun steps first and sets its normal sensitivity, 1";
+    inputs->aim = true;
+    Step();
+    EXPECT_NEAR(TargetAngles().y, 15.0f, 1e-3f) << "aiming: 0.5";
 }
 
 TEST_F(OrbitCameraTest, MouseLookRunsAtTimeScaleZeroAndStickLookDoesNot) {
