@@ -89,6 +89,9 @@ public:
     void DeliverFocus(bool focused);
     // Awake/OnEnable for a freshly built or cloned hierarchy that now lives in a live scene.
     void BringToLife(GameObject& root);
+    // Instantiate without a parent: a copy waiting in the template's pool made new again,
+    // or a fresh clone; placed there when given, then brought to life.
+    GameObject& InstantiateCopy(const GameObject& original, const glm::vec3* position, const glm::quat* rotation);
     // Loaded scenes in update order: the active scene, then the persistent one.
     const Scene* loadedScene(int index) const;
 
@@ -114,6 +117,11 @@ private:
     void ProcessSceneLoads();
     void CompactComponents();
     void RemoveNow(Object& obj);
+    // Switches a pooled copy off and leaves it waiting in its template's pool; false when
+    // it is not one or the pool is full.
+    bool KeepInPool(GameObject& go);
+    // A waiting copy of `original`, made like the template again and out of the pool.
+    GameObject* TakeFromPool(const GameObject& original);
     void RemoveGameObject(GameObject& go);
     void RemoveComponent(Component& c);
     void ActivateStaged(std::unique_ptr<Scene> staged);
@@ -139,6 +147,7 @@ private:
     std::vector<RunningRoutine> routines_;
     RoutineId nextRoutineId_ = 0;
     std::vector<PendingDestroy> destroys_;
+    std::vector<GameObject*> poolWalk_;  // a pooled copy's objects, kept to allocate nothing
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
     double fixedAccumulator_ = 0.0;
 };

@@ -47,6 +47,13 @@ Object::~Object() {
     FreeSlots().push_back(handle_.index);
 }
 
+void Object::RenewHandle() {
+    // The same slot under the next generation: handles made before read as dead.
+    Slot& slot = Slots()[handle_.index];
+    ++slot.generation;
+    handle_.generation = slot.generation;
+}
+
 bool Object::IsAlive(ObjectHandle h) {
     if (h.index == 0) return false;
     const auto& slots = Slots();

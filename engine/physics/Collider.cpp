@@ -10,7 +10,7 @@ namespace engine {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (body_ && body_->index >= 0)
+    if (body_ && (body_->index >= 0 || body_->parked))
         if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
 }
 

@@ -124,7 +124,7 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const ColliderBody* a = BodyOfProxy(p0);
         const ColliderBody* b = BodyOfProxy(p1);
-        return a && b && ShouldPair(*a, *b);
+        return a && b && !a->parked && !b->parked && ShouldPair(*a, *b);
     }
 };
 
@@ -193,6 +193,7 @@ ColliderBody& PhysicsWorld::EnsureBody(Collider& c) {
 void PhysicsWorld::Add(Collider& c) {
     ColliderBody& b = EnsureBody(c);
     if (b.index >= 0) return;
+    b.handle = c.handle();  // a pooled copy comes back under a new handle
     b.serial = nextSerial_++;
     b.rigidbody = FindRigidbody(c.gameObject());
     b.trigger = !b.mover && c.isTrigger;
@@ -204,7 +205,7 @@ void PhysicsWorld::Add(Collider& c) {
     b.world = PlaceShape(b.local, p.position, p.rotation, p.scale);
     b.velocity = glm::vec3(0.0f);
     b.contactCount = 0;
-    MakeShape(b);
+    if (!b.shape || !(b.shapeMadeFor == b.local) || b.shapeMadeScale != b.scale) MakeShape(b);
     if (!b.object) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, b.shape.get(), btVector3(0, 0, 0));
         b.object = std::make_unique<btRigidBody>(info);
@@ -220,7 +221,12 @@ void PhysicsWorld::Add(Collider& c) {
     b.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&b);
     UpdateMoving(b);
-    world_->addRigidBody(b.object.get(), -1, -1);
+    if (b.parked) {
+        b.parked = false;
+        world_->updateSingleAabb(b.object.get());
+    } else {
+        world_->addRigidBody(b.object.get(), -1, -1);
+    }
 }
 
 void PhysicsWorld::UpdateMoving(ColliderBody& b) {
@@ -240,9 +246,33 @@ void PhysicsWorld::UpdateMoving(ColliderBody& b) {
 }
 
 void PhysicsWorld::Remove(Collider& c) {
-    if (!c.body_ || c.body_->index < 0) return;
+    if (!c.body_) return;
     ColliderBody& b = *c.body_;
-    world_->removeRigidBody(b.object.get());
+    const bool park = c.gameObject().inPool() && !ComponentCalls::Removed(c);
+    if (b.index < 0) {
+        if (b.parked && !park) {
+            world_->removeRigidBody(b.object.get());
+            b.parked = false;
+        }
+        return;
+    }
+    if (park) {
+        // Waits in Bullet's world touching nothing: its pairs go and the filter makes no
+        // new ones. It is kept still but awake: the broadphase refreshes an awake body's
+        // entry every step, and one left resting would move to the broadphase's set of
+        // resting entries, which allocates when it moves back.
+        btRigidBody& o = *b.object;
+        world_->getPairCache()->removeOverlappingPairsContainingProxy(o.getBroadphaseHandle(), dispatcher_.get());
+        o.setCollisionFlags((o.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                            btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o.setGravity(btVector3(0, 0, 0));
+        o.setLinearVelocity(btVector3(0, 0, 0));
+        o.setAngularVelocity(btVector3(0, 0, 0));
+        o.forceActivationState(DISABLE_DEACTIVATION);
+        b.parked = true;
+    } else {
+        world_->removeRigidBody(b.object.get());
+    }
     ColliderBody* last = colliders_.back();
     colliders_[static_cast<size_t>(b.index)] = last;
     last->index = b.index;
@@ -390,10 +420,12 @@ void PhysicsWorld::MakeShape(ColliderBody& b) {
     }
     if (b.object) {
         b.object->setCollisionShape(shape.get());
-        if (b.index >= 0 && b.object->getBroadphaseHandle())
+        if ((b.index >= 0 || b.parked) && b.object->getBroadphaseHandle())
             world_->getPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(), dispatcher_.get());
     }
     b.shape = std::move(shape);
+    b.shapeMadeFor = b.local;
+    b.shapeMadeScale = b.scale;
 }
 
 btTransform PhysicsWorld::ColliderTransform(const ColliderBody& b, const Pose& p) const {
