@@ -191,6 +191,19 @@ TEST_F(TppShooterControllerTest, TheScanExaminesOneEnemyPerHalfSecondCountedPerE
     }
 }
 
+TEST_F(TppShooterControllerTest, AnExaminationThatTakesNothingStillStartsTheHalfSecondAgain) {
+    AddEnemy("First", {0, 1, 5});
+    inputs->aim = true;
+    Step(32, kExact);  // taken here
+    ASSERT_TRUE(gun->TargetForAutoAim());
+    Step(32 + 6, kExact);  // examined again at 64 (nothing taken), then 6 frames on
+    AddEnemy("Nearer", {0, 1, 3});
+    Step(1, kExact);
+    EXPECT_EQ(gun->TargetForAutoAim()->name(), "First") << "the countdown started again at the last examination";
+    Step(32, kExact);
+    EXPECT_EQ(gun->TargetForAutoAim()->name(), "Nearer");
+}
+
 TEST_F(TppShooterControllerTest, ANearerEnemyReplacesTheTargetButAFartherOneNever) {
     struct Case {
         glm::vec3 first, second;
