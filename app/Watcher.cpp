@@ -56,6 +56,11 @@ void Watcher::Final(engine::Engine& engine) {
 }
 
 void Watcher::Look(engine::Engine& engine) {
+    const engine::Scene& scene = engine.activeScene();
+    if (!scene.rootObjects().empty() && !sceneMark_) {
+        sceneMark_ = scene.rootObjects().front();
+        std::printf("[%7.2fs] scene \"%s\" started\n", engine::Time::unscaledTime, scene.name().c_str());
+    }
     for (size_t i = 0; i < paths_.size(); ++i) {
         engine::Ref<engine::GameObject> obj = FindLoaded(engine, paths_[i]);
         Seen now;
