@@ -31,6 +31,7 @@ private:
     std::vector<Seen> seen_ = std::vector<Seen>(paths_.size());
     // The first root object of the scene last seen: a new scene has new objects.
     engine::Ref<engine::GameObject> sceneMark_;
+    bool sceneStarted_ = false;
 };
 
 // "<color=#FF1E00>Find</color> it" -> "Find it".
