@@ -33,6 +33,9 @@ protected:
         content_.Write("scenes/A.json", kLoaderScene);
         content_.Write("scenes/B.json", R"({"objects": [{"name": "InB"}]})");
         content_.Write("scenes/C.json", R"({"objects": [{"name": "InC"}]})");
+        std::string big = R"({"objects": [{"name": "Row0"})";
+        for (int i = 1; i < 240; ++i) big += R"(, {"name": "Row)" + std::to_string(i) + R"("})";
+        content_.Write("scenes/Big.json", big + "]}");
         content_.Write("scenes/Story.json", R"({"objects": [
           {"name": "Changer", "components": [{"type": "ChangeScene"}]},
           {"name": "Story", "components": [{"type": "ChangeStoryScene", "changeSceneObj": "/Changer", "changeSceneName": "B"}]}]})");
@@ -103,7 +106,7 @@ TEST_F(SceneFlowTest, TheLoadingCanvasShowsTheFrameAfterTheLoadStartsAndTheBarRi
     LevelManager& loader = *LevelManager::levelManager;
     auto& bar = Get<engine::Image>("/Canvas/Bar");
     bar.SetFillAmount(1.0f);
-    loader.LoadScene("B");
+    loader.LoadScene("Big");
     EXPECT_EQ(bar.fillAmount(), 0.0f) << "a new load empties the bar at once";
     EXPECT_TRUE(Find("/Marker").activeSelf()) << "the load event is raised as the load starts";
     EXPECT_FALSE(Find("/Canvas").activeSelf()) << "the canvas waits for the loader's next frame step";
@@ -111,14 +114,17 @@ TEST_F(SceneFlowTest, TheLoadingCanvasShowsTheFrameAfterTheLoadStartsAndTheBarRi
     EXPECT_TRUE(Find("/Canvas").activeSelf());
     // Until the scene changes the bar follows the progress read, rate-limited.
     float last = bar.fillAmount();
+    std::vector<float> targets;
     while (Active() == "A") {
         EXPECT_LE(bar.fillAmount(), loader._target);
         EXPECT_LE(bar.fillAmount() - last, 3.0f * kFrame + 1e-6f);
         EXPECT_LE(bar.fillAmount(), 0.9f);
+        if (targets.empty() || targets.back() != loader._target) targets.push_back(loader._target);
         last = bar.fillAmount();
         Step();
     }
-    EXPECT_EQ(Active(), "B");
+    EXPECT_EQ(Active(), "Big");
+    EXPECT_GE(targets.size(), 5u) << "the load's progress was read on its way up";
     EXPECT_EQ(loader._target, 0.9f) << "the last progress read: activation was held there";
 }
 
