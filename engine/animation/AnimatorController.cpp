@@ -45,7 +45,7 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/FieldParser.h"
 #include "engine/content/JsonText.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/FieldParser.h"
 #include "engine/content/JsonText.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"

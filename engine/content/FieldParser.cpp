@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/content/Content.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PersistentCalls.h"

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsWorld.h"

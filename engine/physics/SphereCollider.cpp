@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/ShapeMath.h"
 
 namespace engine {

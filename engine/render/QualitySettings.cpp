@@ -6,6 +6,7 @@
 #include "engine/content/FieldParser.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
