@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Reflection.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 

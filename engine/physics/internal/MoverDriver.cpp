@@ -1,4 +1,4 @@
-#include "engine/physics/MoverDriver.h"
+#include "engine/physics/internal/MoverDriver.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "engine/content/SceneBuilder.h"
+#include "engine/content/internal/SceneBuilder.h"
 
 #include "engine/content/Content.h"
 #include "engine/core/Reflection.h"
