@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
-#include "engine/content/SceneBuilder.h"
+#include "engine/content/internal/SceneBuilder.h"
 #include "engine/core/Scene.h"
 
 namespace engine {

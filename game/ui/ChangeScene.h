@@ -5,7 +5,7 @@
 // time already counted.
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class ChangeScene : public engine::Component {

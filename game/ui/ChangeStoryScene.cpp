@@ -1,5 +1,6 @@
 #include "game/ui/ChangeStoryScene.h"
 
+#include "engine/core/Reflection.h"
 #include "game/ui/ChangeScene.h"
 
 void ChangeStoryScene::Awake() {

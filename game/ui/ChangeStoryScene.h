@@ -3,7 +3,7 @@
 // the change to `changeSceneName` through the `ChangeScene` on `changeSceneObj`.
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class ChangeScene;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/PersistentCalls.h"
 #include "engine/core/Routine.h"

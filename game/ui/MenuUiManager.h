@@ -5,7 +5,7 @@
 // and stores the graphics quality, and unlocks one more button at twelve levels.
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {

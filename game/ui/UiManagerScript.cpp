@@ -1,5 +1,6 @@
 #include "game/ui/UiManagerScript.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"

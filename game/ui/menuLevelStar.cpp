@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Reflection.h"
 #include "engine/math/NumberText.h"
 #include "engine/ui/TextLabel.h"
 #include "game/progress/SaveSystem.h"
