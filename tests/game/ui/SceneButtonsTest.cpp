@@ -1,0 +1,34 @@
+// No screen of the game is a dead end: every button of every scene calls something that
+// is there, and every level can be paused and left.
+#include "engine/content/Content.h"
+#include "engine/ui/Button.h"
+#include "game/ui/UiManagerScript.h"
+#include "support/SceneFixture.h"
+
+namespace courier::test {
+namespace {
+
+class SceneButtonsTest : public SceneFixture {};
+
+TEST_F(SceneButtonsTest, EveryButtonOfEveryGameSceneIsBoundToSomethingThatIsThere) {
+    for (const std::string& name : engine().content().SceneNames()) {
+        if (name.starts_with("sandbox")) continue;
+        LoadContentScene(name);
+        int buttons = 0;
+        for (const auto& obj : engine().activeScene().allObjects()) {
+            const auto* button = obj->FindComponent<engine::Button>();
+            if (!button) continue;
+            ++buttons;
+            EXPECT_FALSE(button->onClick.empty()) << name << ": " << obj->name();
+            for (const auto& call : button->onClick.calls())
+                EXPECT_TRUE(call.target) << name << ": " << obj->name() << " calls an object that is not there";
+        }
+        if (name == "Story") continue;  // it moves on by itself
+        EXPECT_GT(buttons, 0) << name;
+        if (name != "Menu")
+            EXPECT_TRUE(Find("/LevelFlow/UiManager").FindComponent<UiManagerScript>()) << name << " has a pause menu";
+    }
+}
+
+}  // namespace
+}  // namespace courier::test
