@@ -1,0 +1,3 @@
+#include "game/player/CameraRelativeRotaion.h"
+
+COURIER_TYPE(CameraRelativeRotaion)

@@ -1,0 +1,3 @@
+#include "game/player/GetTouchInput.h"
+
+COURIER_TYPE(GetTouchInput)
