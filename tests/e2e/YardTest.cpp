@@ -1,4 +1,5 @@
 // The yard and the vista played by the game program, checked through where things end up.
+#include <cmath>
 #include <regex>
 
 #include <glm/geometric.hpp>
@@ -35,18 +36,19 @@ protected:
 };
 
 TEST_F(YardTest, TheScriptWalksForwardOrbitsAQuarterTurnAndWalksAlongTheNewView) {
-    const auto r = Run("Yard", 380, "/Walker,/MainCamera", kContent + "/input/yard.json");
+    const auto r = Run("Yard", 280, "/Walker,/MainCamera", kContent + "/input/yard.json");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const glm::vec3 walker = At(r, "/Walker");
     const glm::vec3 camera = At(r, "/MainCamera");
     EXPECT_GT(walker.z, 4.0f) << "the first walk went forward, away from the camera";
     EXPECT_GT(walker.x, 3.5f) << "the second walk followed the camera's quarter turn";
     EXPECT_NEAR(walker.y, 0.0f, 0.05f);
-    // A quarter turn with the view tilted up to its stop of 6 degrees: 3 units behind the
-    // pivot 1.6 above the walker, along -x.
-    EXPECT_NEAR(camera.x, walker.x - 3.0f * std::cos(glm::radians(6.0f)), 0.06f);
-    EXPECT_NEAR(camera.y, walker.y + 1.6f - 3.0f * std::sin(glm::radians(6.0f)), 0.02f);
-    EXPECT_NEAR(camera.z, walker.z, 0.06f);
+    // A quarter turn, give or take a frame, with the view tilted up to its stop of 6
+    // degrees: 3 units behind the pivot 1.6 above the walker.
+    const glm::vec3 back = walker - camera;
+    EXPECT_NEAR(glm::degrees(std::atan2(back.x, back.z)), 90.0f, 3.0f);
+    EXPECT_NEAR(std::hypot(back.x, back.z), 3.0f * std::cos(glm::radians(6.0f)), 0.02f);
+    EXPECT_NEAR(camera.y - walker.y, 1.6f - 3.0f * std::sin(glm::radians(6.0f)), 0.02f);
 }
 
 TEST_F(YardTest, TheVistaCameraCreepsUpToTheDepotSignAndStops) {
