@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -85,7 +86,12 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
         .Field("hasControl", &T::hasControl)
         .Method("SetControl", &T::SetControl)
         .Method("ResetPlayerValues", &T::ResetPlayerValues)
-        .Method("GroundCheck", &T::GroundCheck);
+        .Method("GroundCheck", &T::GroundCheck)
+        .Check([](const T& c) {
+            const bool complete = c.gameObject().FindComponent<engine::CharacterMover>() &&
+                                  c.gameObject().FindComponent<engine::Animator>();
+            return complete ? std::string() : std::string("needs a CharacterMover and an Animator on its object");
+        });
 }
 
 COURIER_TYPE(PlayerController)

@@ -154,5 +154,17 @@ TEST_F(PlayerControllerWithoutPairTest, WalksAlongTheMainCamerasFacingAndSaysWhy
     EXPECT_EQ(CountLogContaining("has no CamerController", engine::LogLevel::Warning), 1);
 }
 
+TEST_F(PlayerControllerWithoutPairTest, AWalkerWithoutItsMoverOrAnimatorIsALoadError) {
+    for (const char* companion : {R"({"type": "CharacterMover"})", R"({"type": "Animator", "controller": "assets/animators/Walker.json"})"}) {
+        ClearLog();
+        EXPECT_FALSE(engine().LoadSceneFromText(
+            std::string(R"({"objects": [{"name": "Walker", "components": [)") + companion +
+                R"(, {"type": "PlayerController", "moveSpeed": 3, "groundCheckLayerMask": ["Ground"]}]}]})",
+            "walker"));
+        EXPECT_EQ(CountLogContaining("/Walker/PlayerController: needs a CharacterMover and an Animator", engine::LogLevel::Error), 1)
+            << ::testing::PrintToString(LogTexts(engine::LogLevel::Error));
+    }
+}
+
 }  // namespace
 }  // namespace courier::test
