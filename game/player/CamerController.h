@@ -4,7 +4,7 @@
 // beside its target. It hides and locks the cursor, so the mouse only turns it.
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class CamerController : public engine::Component {

@@ -1,7 +1,7 @@
 #pragma once
 // A camera that creeps forward along its own facing until it is within 5 units of the
 // object tagged "VistarigTarget". It never turns: aim it at the target in the scene.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class MainCameraScript : public engine::Component {

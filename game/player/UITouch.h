@@ -4,7 +4,7 @@
 // canvas should draw 1.7 pixels per unit for it to sit under the finger.
 #include <glm/vec3.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/animation/Animator.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/player/CamerController.h"
