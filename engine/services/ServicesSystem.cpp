@@ -14,7 +14,7 @@ public:
     void PollInput() override { services::RunPosted(); }
 };
 
-const bool kRegistered = RegisterSystem(120, [](Engine&) { return std::make_unique<ServicesSystem>(); });
+const bool kRegistered = RegisterSystem(120, [](const SystemSetup&) { return std::make_unique<ServicesSystem>(); });
 
 }  // namespace
 }  // namespace engine

@@ -4,7 +4,7 @@
 // into it as text. The copy is write-only; the game never reads it back.
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/services/SavedGame.h"
 

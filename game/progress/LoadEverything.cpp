@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Reflection.h"
 #include "game/progress/RecordCopyPath.h"
 #include "game/progress/SaveSystem.h"
 

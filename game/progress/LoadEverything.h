@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 #include "game/progress/PlayerData.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Drives the second record copy: in every frame from the delivery on it stores twice the
 // time left as the copy's XP, writes the copy, reads it back and logs the XP it read.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace Movekit {

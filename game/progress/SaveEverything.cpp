@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/progress/RecordCopyPath.h"
 #include "game/progress/SaveSystem.h"

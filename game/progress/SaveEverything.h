@@ -3,7 +3,7 @@
 // format. The record written is always this component's own, set in content.
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 #include "game/progress/PlayerData.h"

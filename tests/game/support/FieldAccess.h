@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Object.h"
 
 namespace courier::test {
