@@ -10,9 +10,18 @@ namespace {
 
 class SceneButtonsTest : public SceneFixture {};
 
+// The scenes a player reaches: the menu, the story scene and the numbered levels (the
+// others are test grounds).
+bool PlayerScene(const std::string& name) {
+    return name == "Menu" || name == "Story" ||
+           (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos);
+}
+
 TEST_F(SceneButtonsTest, EveryButtonOfEveryGameSceneIsBoundToSomethingThatIsThere) {
+    int scenes = 0;
     for (const std::string& name : engine().content().SceneNames()) {
-        if (name.starts_with("sandbox")) continue;
+        if (!PlayerScene(name)) continue;
+        ++scenes;
         LoadContentScene(name);
         int buttons = 0;
         for (const auto& obj : engine().activeScene().allObjects()) {
@@ -28,6 +37,7 @@ TEST_F(SceneButtonsTest, EveryButtonOfEveryGameSceneIsBoundToSomethingThatIsTher
         if (name != "Menu")
             EXPECT_TRUE(Find("/LevelFlow/UiManager").FindComponent<UiManagerScript>()) << name << " has a pause menu";
     }
+    EXPECT_EQ(scenes, 5) << "the menu, the story scene and levels 1 to 3";
 }
 
 }  // namespace
