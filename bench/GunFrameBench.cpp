@@ -2,7 +2,7 @@
 // (ours and the physics library's) while bullets are made and removed all the time.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/TextLabel.h"

@@ -12,7 +12,7 @@
 // with it still waiting. Only root copies made by Instantiate without a parent are kept.
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Feedbacks.h"
 #include "engine/math/Mathf.h"
