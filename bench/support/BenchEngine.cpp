@@ -1,14 +1,40 @@
 #include "support/BenchEngine.h"
 
+#include <cstdlib>
+
+#include "engine/render/RenderSystem.h"
+
 namespace courier::bench {
 
-std::unique_ptr<engine::Engine> MakeBenchEngine(const std::filesystem::path& contentDir) {
+namespace {
+engine::EngineOptions BenchOptions() {
     engine::EngineOptions o;
-    if (!contentDir.empty()) o.contentDir = contentDir;
     o.dataDir = std::filesystem::temp_directory_path() / "courier-bench-data";
     o.stderrLevel = engine::LogLevel::Error;
     o.logToFile = false;
+    return o;
+}
+}  // namespace
+
+std::unique_ptr<engine::Engine> MakeBenchEngine(const std::filesystem::path& contentDir) {
+    engine::EngineOptions o = BenchOptions();
+    if (!contentDir.empty()) o.contentDir = contentDir;
     return std::make_unique<engine::Engine>(o);
+}
+
+std::unique_ptr<engine::Engine> MakeDrawingBenchEngine(int width, int height, std::string& whyNot) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::EngineOptions o = BenchOptions();
+    o.headless = false;
+    auto engine = std::make_unique<engine::Engine>(o);
+    engine::RenderSystem* render = engine::RenderSystem::Current();
+    if (!render || !render->drawing()) {
+        whyNot = "no offscreen OpenGL context: " + (render ? render->startError() : std::string("no render system"));
+        return nullptr;
+    }
+    render->SetFrameSize(width, height);
+    return engine;
 }
 
 }  // namespace courier::bench

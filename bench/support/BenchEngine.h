@@ -9,5 +9,8 @@
 namespace courier::bench {
 
 std::unique_ptr<engine::Engine> MakeBenchEngine(const std::filesystem::path& contentDir = {});
+// The same drawing into an offscreen window of this size (SDL_VIDEODRIVER=offscreen unless
+// another driver is named); null, with the reason in `whyNot`, when no GL context opens.
+std::unique_ptr<engine::Engine> MakeDrawingBenchEngine(int width, int height, std::string& whyNot);
 
 }  // namespace courier::bench
