@@ -1,5 +1,6 @@
 #include "engine/content/FieldParser.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -47,18 +48,25 @@ bool IntOf(const json& j, int& out) {
     return true;
 }
 
+bool FloatOf(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    // Past the float range a number would read as infinity and poison every sum it enters.
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool ParseVec(const json& j, float* out, int n) {
     if (j.is_string()) return ParseHexColour(j.get<std::string>(), out, n);
     if (!j.is_array() || static_cast<int>(j.size()) != n) return false;
-    for (int i = 0; i < n; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number()) return false;
-        out[i] = j[static_cast<size_t>(i)].get<float>();
-    }
+    for (int i = 0; i < n; ++i)
+        if (!FloatOf(j[static_cast<size_t>(i)], out[i])) return false;
     return true;
 }
 
 void FieldParser::Error(const std::string& where, const std::string& reason) {
-    errors_.push_back(file_ + ": " + where + ": " + reason);
+    errors_.push_back(source() + ": " + where + ": " + reason);
     failed_ = true;
 }
 
@@ -68,7 +76,7 @@ void FieldParser::Apply(Object& obj, const TypeInfo& type, const json& desc, con
         Error(where, "expected an object of fields");
         return;
     }
-    if (checkRequired) checked_.push_back(Checked{&obj, obj.handle(), &type, where});
+    if (checkRequired) checked_.push_back(Checked{&obj, obj.handle(), &type, where, source()});
     for (auto it = desc.begin(); it != desc.end(); ++it) {
         const std::string& key = it.key();
         if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
@@ -114,8 +122,7 @@ void FieldParser::ParseValue(const ValueType& v, void* slot, const json& j, cons
             if (!IntOf(j, *static_cast<int*>(slot))) return wrong("an integer");
             return;
         case FieldKind::Float:
-            if (!j.is_number()) return wrong("a number");
-            *static_cast<float*>(slot) = j.get<float>();
+            if (!FloatOf(j, *static_cast<float*>(slot))) return wrong("a number within the float range");
             return;
         case FieldKind::String:
             if (!j.is_string()) return wrong("a string");
@@ -232,7 +239,7 @@ void FieldParser::ParseRef(const ValueType& v, void* slot, const json& j, const 
     if (!j.is_string()) return Error(where, "expected an object path or {\"prefab\": file}, got " + Shown(j));
     if (!scenePaths_) return Error(where, "an asset file cannot name scene objects");
     if (j.get<std::string>().empty()) return Error(where, "empty object path");
-    deferred_.push_back(Deferred{&owner, owner.handle(), &v, slot, j.get<std::string>(), relativeRoot, where});
+    deferred_.push_back(Deferred{&owner, owner.handle(), &v, slot, j.get<std::string>(), relativeRoot, where, source()});
 }
 
 void FieldParser::ParseCalls(void* slot, const json& j, const std::string& where, GameObject* relativeRoot,
@@ -300,13 +307,16 @@ void FieldParser::ParseCalls(void* slot, const json& j, const std::string& where
             Error(cw, scenePaths_ ? "empty target path" : "an asset file cannot name scene objects");
             continue;
         }
-        deferred_.push_back(Deferred{&owner, owner.handle(), nullptr, &calls.calls().back(), target, relativeRoot, cw});
+        deferred_.push_back(
+            Deferred{&owner, owner.handle(), nullptr, &calls.calls().back(), target, relativeRoot, cw, source()});
     }
 }
 
 void FieldParser::ResolveDeferred(Scene& scene) {
+    const std::string building = source_;
     for (const Deferred& d : deferred_) {
         if (!Object::IsAlive(d.ownerHandle)) continue;
+        source_ = d.source;
         Ref<GameObject> target;
         if (d.path.front() == '/') {
             target = scene.FindPath(d.path);
@@ -332,14 +342,18 @@ void FieldParser::ResolveDeferred(Scene& scene) {
         AssignTarget(*d.value, d.slot, target.tryGet(), d.where, "\"" + d.path + "\"");
     }
     deferred_.clear();
+    source_ = building;
     RunChecks();
 }
 
 void FieldParser::RunChecks() {
+    const std::string building = source_;
     for (const Checked& c : checked_) {
         if (!Object::IsAlive(c.handle)) continue;
+        source_ = c.source;
         for (const auto& reason : c.type->RunChecks(*c.obj)) Error(c.where, reason);
     }
+    source_ = building;
     checked_.clear();
 }
 

@@ -40,6 +40,10 @@ public:
     void Error(const std::string& where, const std::string& reason);
     bool failed() const { return failed_; }
     const std::string& file() const { return file_; }
+    // What messages name as the place of a mistake: the file, or while a template instance
+    // is built, the template file and the instance (empty: back to the file).
+    void SetSource(std::string source) { source_ = std::move(source); }
+    const std::string& source() const { return source_.empty() ? file_ : source_; }
 
 private:
     struct Deferred {
@@ -50,6 +54,7 @@ private:
         std::string path;
         GameObject* relativeRoot;
         std::string where;
+        std::string source;
     };
     void ParseValue(const ValueType& v, void* slot, const nlohmann::json& j, const std::string& where,
                     GameObject* relativeRoot, Object& owner);
@@ -62,6 +67,7 @@ private:
 
     Content& content_;
     std::string file_;
+    std::string source_;
     std::vector<std::string>& errors_;
     std::vector<Deferred> deferred_;
     struct Checked {
@@ -69,6 +75,7 @@ private:
         ObjectHandle handle;
         const TypeInfo* type;
         std::string where;
+        std::string source;
     };
     std::vector<Checked> checked_;
     bool failed_ = false;
@@ -80,5 +87,7 @@ private:
 bool ParseVec(const nlohmann::json& j, float* out, int n);
 // Reads an integer that fits an int; false for anything else (a larger one would wrap round).
 bool IntOf(const nlohmann::json& j, int& out);
+// Reads a number that fits a float; false for anything else (a larger one would be infinite).
+bool FloatOf(const nlohmann::json& j, float& out);
 
 }  // namespace engine

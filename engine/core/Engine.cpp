@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 
@@ -58,13 +59,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
     const std::filesystem::path data = DataFolder::Resolve(options_.dataDir);
     Application::SetPersistentDataPath(data.string());
+    const std::string dataProblem = DataFolder::Problem(data);
+    if (dataProblem.empty()) RemoveStaleTemporaries(data);
     if (options_.logToFile) Log::OpenFile(data / "courier.log");
+    if (!dataProblem.empty()) Log::Error(dataProblem);
     prefs_ = std::make_unique<PrefsStore>(data / "prefs.txt");
     prefs_->Load();
 
     content_ = std::make_unique<Content>(options_.contentDir);
     std::vector<std::string> errors;
-    ready_ = content_->LoadProject(errors);
+    ready_ = content_->LoadProject(errors) && dataProblem.empty();
     for (const auto& e : errors) Log::Error(e);
 
     active_ = std::make_unique<Scene>("Untitled");

@@ -196,15 +196,17 @@ void PhysicsWorld::Add(Collider& c) {
     b.serial = nextSerial_++;
     b.rigidbody = FindRigidbody(c.gameObject());
     b.trigger = !b.mover && c.isTrigger;
-    c.UpdateShape(b.local);
+    const bool reshaped = c.UpdateShape(b.local);
     const Pose p = PoseOf(c.gameObject());
+    const bool rescaled = p.scale != b.scale;
     b.scale = p.scale;
     b.objectPosition = p.position;
     b.objectRotation = p.rotation;
     b.world = PlaceShape(b.local, p.position, p.rotation, p.scale);
     b.velocity = glm::vec3(0.0f);
     b.contactCount = 0;
-    MakeShape(b);
+    // A collider switched off and on again keeps its shape: re-enabling allocates nothing.
+    if (!b.shape || reshaped || rescaled) MakeShape(b);
     if (!b.object) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, b.shape.get(), btVector3(0, 0, 0));
         b.object = std::make_unique<btRigidBody>(info);
@@ -388,6 +390,7 @@ void PhysicsWorld::MakeShape(ColliderBody& b) {
             break;
         }
     }
+    ++shapesMade_;
     if (b.object) {
         b.object->setCollisionShape(shape.get());
         if (b.index >= 0 && b.object->getBroadphaseHandle())

@@ -88,6 +88,8 @@ public:
     glm::vec3 gravity() const { return settings_.gravity; }
     void SetGravity(glm::vec3 g);
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    // Bullet shapes made so far: a new one only when a collider's shape or scale changes.
+    uint64_t shapesMade() const { return shapesMade_; }
     size_t activePairs() const { return tracker_.activePairs(); }
 
 private:
@@ -135,6 +137,7 @@ private:
     btAlignedObjectArray<const btDbvtNode*> nodeStack_;
     btCollisionObject probe_;  // movers' overlap probe, never in the world
     uint32_t nextSerial_ = 1;
+    uint64_t shapesMade_ = 0;
     float lastDt_ = 0.02f;
     ContactTracker tracker_;
 };
