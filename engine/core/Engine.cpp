@@ -64,7 +64,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (options_.logToFile) Log::OpenFile(data / "courier.log");
     if (!dataProblem.empty()) Log::Error(dataProblem);
     prefs_ = std::make_unique<PrefsStore>(data / "prefs.txt");
-    prefs_->Load();
+    if (dataProblem.empty()) prefs_->Load();
 
     content_ = std::make_unique<Content>(options_.contentDir);
     std::vector<std::string> errors;
