@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/NrbfWriter.h"
 #include "game/mission/MainMission.h"
@@ -64,6 +65,8 @@ void BM_LevelFrameAfterDelivery(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 36 * 5; ++i) engine->Frame(kFrame);  // past the result and the level-complete screen
+    const engine::PhysicsWorld& world = engine->system<engine::PhysicsSystem>()->world();
+    const uint64_t shapesBefore = world.shapesMade();
     uint64_t allocations = 0;
     for (auto _ : state) {
         courier::bench::AllocationScope scope;
@@ -71,6 +74,8 @@ void BM_LevelFrameAfterDelivery(benchmark::State& state) {
         allocations += scope.count();
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["shapes_per_frame"] =
+        benchmark::Counter(static_cast<double>(world.shapesMade() - shapesBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelFrameAfterDelivery)->Unit(benchmark::kMicrosecond);
 

@@ -50,6 +50,8 @@ public:
     // ---- membership ----
     void Add(Collider& c);
     void Remove(Collider& c);
+    // Removes the collider and its Bullet body for good (the collider is going away).
+    void Forget(Collider& c);
     // A rigidbody joined or left: its colliders (and its children's) take their new kind.
     void RigidbodyChanged(Rigidbody& rb);
     // The simulated body of a rigidbody, or null.
@@ -107,6 +109,7 @@ private:
     void Rebuild(ColliderBody& b, BodyKind kind);
     void ConfigureObject(ColliderBody& b);
     void MakeShape(ColliderBody& b);
+    void FindPairs(ColliderBody& b);
     btTransform ColliderTransform(const ColliderBody& b, const Pose& p) const;
     void SyncOne(ColliderBody& b, float dt, bool sweep);
     void UpdateMoving(ColliderBody& b);
