@@ -128,6 +128,21 @@ TEST_F(ContactReportTest, AColliderSwitchedOffAndOnKeepsItsShapeAndItsReports) {
     Step(1, kStep);
     EXPECT_EQ(world.shapesMade(), made + 1) << "a changed size still makes its new shape";
     EXPECT_TRUE(engine::Physics::CheckSphere({1.4f, 0, 0}, 0.05f)) << "the new size is in the world";
+
+    // Switched off, a collider meets nothing and a body it gives shape to stays where it is.
+    zone.SetEnabled(false);
+    EXPECT_FALSE(engine::Physics::CheckSphere({1.4f, 0, 0}, 0.05f));
+    LoadScene(R"({"objects": [{"name": "Ball", "position": [0, 10, 0],
+                               "components": [{"type": "Rigidbody"}, {"type": "SphereCollider"}]}]})");
+    Step(2, kStep);
+    auto& ball = *Find("/Ball").FindComponent<engine::Collider>();
+    ball.SetEnabled(false);
+    const float held = Find("/Ball").transform().position().y;
+    Step(25, kStep);
+    EXPECT_EQ(Find("/Ball").transform().position().y, held);
+    ball.SetEnabled(true);
+    Step(25, kStep);
+    EXPECT_LT(Find("/Ball").transform().position().y, held - 0.5f) << "back on, it falls again";
 }
 
 TEST_F(ContactReportTest, AReceiverThatDeactivatesTheOtherSideStopsItsRemainingReports) {
