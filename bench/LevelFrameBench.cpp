@@ -3,11 +3,11 @@
 // saving and loading the record.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/internal/PhysicsSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/NrbfWriter.h"
 #include "game/mission/MainMission.h"
 #include "game/progress/SaveSystem.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "game/progress/SaveSystem.h"
 
 void PlayerIntialSaveScript::Start() {
