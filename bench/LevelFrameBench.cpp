@@ -1,11 +1,11 @@
 // Level 1 as the player plays it: microseconds per simulated frame and heap allocations
-// per steady frame (before the delivery and after it), the time to load the level, and
+// per steady frame (before and after the hand-over), the time to load the level, and
 // saving and loading the record.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/internal/PhysicsSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/NrbfWriter.h"
@@ -50,18 +50,18 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
-// Frames after the delivery: the level-complete screen over a stopped clock, while the
-// mission keeps switching the delivery zone (a collider leaving and rejoining the world).
+// Frames after the hand-over: the level-complete screen over a stopped clock, while the
+// mission keeps switching the delivery zone (a collider leaving and rejoining the world)
+// and the second record copy is written and read back through the disk.
 void BM_LevelFrameAfterDelivery(benchmark::State& state) {
     auto engine = courier::bench::MakeBenchEngine();
     engine->LoadSceneNow("1");
     std::vector<std::string> errors;
     engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
-    engine::Ref<engine::GameObject> player = engine->activeScene().FindPath("/Player");
-    const MainMission* mission = player ? player->FindComponent<MainMission>() : nullptr;
-    for (int i = 0; mission && !mission->IsDelivered() && i < 36 * 120; ++i) engine->Frame(kFrame);
-    if (!mission || !mission->IsDelivered()) {
-        state.SkipWithError("the level script does not deliver the package");
+    const MainMission* mission = engine->activeScene().FindPath("/Player")->FindComponent<MainMission>();
+    for (int i = 0; i < 36 * 120 && !mission->IsDelivered(); ++i) engine->Frame(kFrame);
+    if (!mission->IsDelivered()) {
+        state.SkipWithError("the level script did not deliver the package");
         return;
     }
     for (int i = 0; i < 36 * 5; ++i) engine->Frame(kFrame);  // past the result and the level-complete screen

@@ -96,16 +96,19 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
     return {};
 }
 
-int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+int RemoveStaleTemporaries(const std::filesystem::path& folder, bool subfolders) {
     int removed = 0;
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const pid_t owner = TemporaryOwner(name);
-        if (owner == 0 || Running(owner)) continue;
         std::error_code kindError;
-        if (!it->is_regular_file(kindError)) continue;
+        if (it->is_symlink(kindError)) continue;
+        if (subfolders && it->is_directory(kindError)) {
+            removed += RemoveStaleTemporaries(it->path(), false);
+            continue;
+        }
+        const pid_t owner = TemporaryOwner(it->path().filename().string());
+        if (owner == 0 || Running(owner) || !it->is_regular_file(kindError)) continue;
         if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     return removed;

@@ -16,7 +16,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // when that is taken. Empty when the folder cannot be examined.
 std::filesystem::path FreeAsideName(const std::filesystem::path& path);
 // Removes the temporaries that interrupted writes left in `folder` (of processes that no
-// longer run); returns how many.
-int RemoveStaleTemporaries(const std::filesystem::path& folder);
+// longer run), and in its direct subfolders when asked; returns how many.
+int RemoveStaleTemporaries(const std::filesystem::path& folder, bool subfolders = false);
 
 }  // namespace engine

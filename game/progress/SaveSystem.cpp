@@ -99,10 +99,10 @@ SaveSystem::FileState SaveSystem::Inspect(const std::string& path, std::optional
     return state;
 }
 
-bool SaveSystem::WriteRecord(const std::string& path, const PlayerData& data) {
+bool SaveSystem::ReplaceRecordFile(const std::string& path, std::string_view bytes, std::string* error) {
     const FileState old = Inspect(path, nullptr);
     if (old.kind == FileState::NotAFile) {
-        engine::Log::Error("the player record was not saved: " + path + ": " + old.reason);
+        if (error) *error = path + ": " + old.reason;
         return false;
     }
     // What could not be read may still hold progress: it stays beside the new record.
@@ -110,18 +110,21 @@ bool SaveSystem::WriteRecord(const std::string& path, const PlayerData& data) {
     if (old.kind == FileState::Damaged || old.kind == FileState::Unreadable) {
         aside = engine::FreeAsideName(path);
         if (aside.empty()) {
-            engine::Log::Error("the player record was not saved: no free name to keep the unreadable " + path);
+            if (error) *error = "no free name to keep the unreadable " + path;
             return false;
         }
     }
-    std::string error;
-    if (!engine::WriteFileAtomically(path, Serialize(data), &error, aside)) {
-        engine::Log::Error("the player record was not saved: " + error);
-        return false;
-    }
+    if (!engine::WriteFileAtomically(path, bytes, error, aside)) return false;
     if (!aside.empty())
         engine::Log::Warning("the unreadable player record was kept as " + aside.string() + " before it was replaced");
     return true;
+}
+
+bool SaveSystem::WriteRecord(const std::string& path, const PlayerData& data) {
+    std::string error;
+    if (ReplaceRecordFile(path, Serialize(data), &error)) return true;
+    engine::Log::Error("the player record was not saved: " + error);
+    return false;
 }
 
 std::optional<PlayerData> SaveSystem::ReadRecord(const std::string& path) {

@@ -35,7 +35,16 @@ TEST_F(DataFolderTest, StartUpClearsTheTemporariesOfInterruptedWritesAndNothingE
                                     std::string("notes.tmp-")})
         Touch(name);
     std::filesystem::create_directory(dataDir() / ("kept.tmp-" + ended));
+    // The record copy and the cloud saves write one folder down; deeper is not ours.
+    std::filesystem::create_directories(dataDir() / "saves" / "deeper");
+    std::filesystem::create_directories(dataDir() / "cloud");
+    for (const std::string& name : {"saves/playerCopy.bin.tmp-" + ended, "cloud/playerFileName.data.tmp-" + ended,
+                                    "saves/deeper/x.tmp-" + ended})
+        Touch(name);
     StartEngine();
+    EXPECT_FALSE(Has("saves/playerCopy.bin.tmp-" + ended));
+    EXPECT_FALSE(Has("cloud/playerFileName.data.tmp-" + ended));
+    EXPECT_TRUE(Has("saves/deeper/x.tmp-" + ended));
     EXPECT_FALSE(Has("Player.text.tmp-" + ended));
     EXPECT_FALSE(Has("prefs.txt.tmp-" + ended));
     EXPECT_TRUE(Has("Player.text.tmp-" + running)) << "another game may be saving right now";
