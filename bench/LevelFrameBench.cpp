@@ -24,20 +24,30 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 
-void BM_LevelFrame(benchmark::State& state) {
-    auto engine = courier::bench::MakeBenchEngine();
-    engine->LoadSceneNow("1");
+// Level 1 as its script plays it: from the menu, through Play and the first level button.
+// False when the level does not start.
+bool StartLevelOne(engine::Engine& engine) {
+    engine.LoadSceneNow("Menu");
     std::vector<std::string> errors;
     engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
-    for (int i = 0; i < 36; ++i) engine->Frame(kFrame);  // past Start and the first loads
+    for (int i = 0; i < 36 * 30 && engine.activeScene().name() != "1"; ++i) engine.Frame(kFrame);
+    if (engine.activeScene().name() != "1") return false;
+    for (int i = 0; i < 36; ++i) engine.Frame(kFrame);  // past Start and the first loads
+    return true;
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    auto engine = courier::bench::MakeBenchEngine();
+    if (!StartLevelOne(*engine)) {
+        state.SkipWithError("the level script does not reach level 1");
+        return;
+    }
     uint64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         if (frames == 36 * 20) {  // replay the run before the hand-over's one-off work
             state.PauseTiming();
-            engine->LoadSceneNow("1");
-            engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
-            for (int i = 0; i < 36; ++i) engine->Frame(kFrame);
+            StartLevelOne(*engine);
             frames = 0;
             state.ResumeTiming();
         }
@@ -55,15 +65,19 @@ BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 // and the second record copy is written and read back through the disk.
 void BM_LevelFrameAfterDelivery(benchmark::State& state) {
     auto engine = courier::bench::MakeBenchEngine();
-    engine->LoadSceneNow("1");
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+    if (!StartLevelOne(*engine)) {
+        state.SkipWithError("the level script does not reach level 1");
+        return;
+    }
     const MainMission* mission = engine->activeScene().FindPath("/Player")->FindComponent<MainMission>();
     for (int i = 0; i < 36 * 120 && !mission->IsDelivered(); ++i) engine->Frame(kFrame);
     if (!mission->IsDelivered()) {
         state.SkipWithError("the level script did not deliver the package");
         return;
     }
+    // The script would press Next on the level-complete screen: it stops here instead.
+    std::vector<std::string> errors;
+    engine::InputSystem::current()->LoadScriptText(R"({"entries": []})", "none", errors);
     for (int i = 0; i < 36 * 5; ++i) engine->Frame(kFrame);  // past the result and the level-complete screen
     const engine::PhysicsWorld& world = engine->system<engine::PhysicsSystem>()->world();
     const uint64_t shapesBefore = world.shapesMade();

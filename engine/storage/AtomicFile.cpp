@@ -25,15 +25,6 @@ bool Fail(std::string* error, const std::string& what, int fd, const std::string
     return false;
 }
 
-// The rename is only lasting once the folder itself is flushed.
-void FlushFolder(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Keeps the old file under `aside`: a second name for the same bytes where the file system
 // allows it, so the file at `path` never goes missing; else the file moves aside.
 bool KeepOld(const std::filesystem::path& path, const std::filesystem::path& aside, std::string* error) {
@@ -81,7 +72,6 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         return false;
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) return Fail(error, "cannot replace " + path.string(), -1, tmp);
-    FlushFolder(path);
     return true;
 }
 

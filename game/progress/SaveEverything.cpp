@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/progress/RecordCopyPath.h"
 #include "game/progress/SaveSystem.h"
 
@@ -19,7 +20,7 @@ bool SaveEverything::SaveToFile(const PlayerData& player) {
         error = "cannot create " + folder + ": " + ec.message();
     } else {
         if (!std::filesystem::exists(path, ec)) playerData = player;
-        written = SaveSystem::ReplaceRecordFile(path, SaveSystem::Serialize(playerData), &error);
+        written = engine::WriteFileAtomically(path, SaveSystem::Serialize(playerData), &error);
     }
     if (!written && !writeFailing) engine::Log::Warning("The record copy was not saved: " + error);
     writeFailing = !written;

@@ -148,9 +148,7 @@ std::optional<PlayerData> SaveSystem::ReadRecord(const std::string& path) {
             return std::nullopt;
         case FileState::Unreadable:
         case FileState::Damaged:
-            warn("the player record " + path + " cannot be read (" + state.reason +
-                                 "); it is kept beside the record as " +
-                                 std::filesystem::path(path).filename().string() + ".damaged when the next save replaces it");
+            warn("the player record " + path + " cannot be read (" + state.reason + ")");
             return std::nullopt;
     }
     return std::nullopt;

@@ -26,8 +26,6 @@ public:
     // Writes `data` to `path` through a temporary file, so a failure keeps the old record;
     // an old file that could not be read is kept beside it as "<name>.damaged" first.
     static bool WriteRecord(const std::string& path, const PlayerData& data);
-    // The same for record bytes, without logging a failure: false with the reason.
-    static bool ReplaceRecordFile(const std::string& path, std::string_view bytes, std::string* error);
     // The record at `path`, or nothing: silently when there is no file or an empty one,
     // after a warning with the reason when it cannot be read or is damaged.
     static std::optional<PlayerData> ReadRecord(const std::string& path);
@@ -42,4 +40,6 @@ private:
         std::string reason;
     };
     static FileState Inspect(const std::string& path, std::optional<PlayerData>* record);
+    // WriteRecord's work for record bytes, without logging a failure: false with the reason.
+    static bool ReplaceRecordFile(const std::string& path, std::string_view bytes, std::string* error);
 };
