@@ -85,9 +85,15 @@ void FieldParser::Apply(Object& obj, const TypeInfo& type, const json& desc, con
                 continue;
             }
             f->arrayResize(field, it->size());
-            for (size_t i = 0; i < it->size(); ++i)
-                ParseValue(f->value, f->arrayElement(field, i), (*it)[i], fieldWhere + "[" + std::to_string(i) + "]",
-                           relativeRoot, obj);
+            for (size_t i = 0; i < it->size(); ++i) {
+                const std::string elementWhere = fieldWhere + "[" + std::to_string(i) + "]";
+                // Code walks these lists without testing each entry, so a gap is refused here.
+                if (f->value.kind == FieldKind::Ref && (*it)[i].is_null()) {
+                    Error(elementWhere, "missing reference in a list");
+                    continue;
+                }
+                ParseValue(f->value, f->arrayElement(field, i), (*it)[i], elementWhere, relativeRoot, obj);
+            }
         } else {
             if (checkRequired && f->need == Need::Required && it->is_null()) {
                 Error(fieldWhere, "missing required reference");

@@ -53,6 +53,10 @@ TEST_F(ContentTest, ContentMistakesAreReportedWithFileObjectPathComponentAndFiel
         {R"({"objects": [{"name": "P", "layer": "Sky"}]})", "/P.layer: unknown layer \"Sky\""},
         {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "label": "forbidden"}]}]})",
          "/P/Probe: label may not be \"forbidden\""},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "others": ["/P", null]}]}]})",
+         "/P/Probe.others[1]: missing reference in a list"},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "others": ["/P", "/Gone"]}]}]})",
+         "/P/Probe.others[1]: no object at \"/Gone\""},
     };
     int n = 0;
     for (const auto& c : cases) {

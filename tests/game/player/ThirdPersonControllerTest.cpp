@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/Content.h"
 #include "engine/storage/Prefs.h"
 #include "game/support/YardFixture.h"
 
@@ -156,6 +157,42 @@ TEST_F(ControllerTest, FootstepsAndLandingsPlayOnlyFromClipsWeighingMoreThanHalf
     EXPECT_FLOAT_EQ(audio->plays()[0].volume, 0.5f);
     // At the character mover's centre.
     EXPECT_NEAR(audio->plays()[1].position.y, Position().y + 0.93f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace courier::test
+
+namespace courier::test {
+namespace {
+
+// The yard with the player's controller values changed.
+std::string YardWithController(const std::string& values) {
+    std::string yard = ReadText(std::filesystem::path(COURIER_TEST_FIXTURES) / "yard.json");
+    const std::string from = R"("ThirdPersonController": {"gameTimer": 120})";
+    yard.replace(yard.find(from), from.size(), R"("ThirdPersonController": )" + values);
+    return yard;
+}
+
+TEST_F(ControllerTest, ALandingClipIsOptionalAndATimerLabelIsNeededOnlyWhileACountdownRuns) {
+    LoadScene(YardWithController(R"({"gameTimer": 0, "gameTimerText": null, "LandingAudioClip": null})"));
+    controller = &Get<Movekit::ThirdPersonController>("/Player");
+    Step(3);
+    auto* audio = engine::AudioSystem::Current();
+    audio->ClearPlays();
+    engine::AnimationEvent land;
+    land.animatorClipInfo.weight = 1.0f;
+    controller->OnLand(land);
+    EXPECT_TRUE(audio->plays().empty()) << "no clip, no sound";
+    EXPECT_EQ(CountLogContaining("MissingReference", engine::LogLevel::Error), 0);
+
+    engine::Scene scratch("scratch", false);
+    std::vector<std::string> errors;
+    engine().content().BuildSceneFromText(YardWithController(R"({"gameTimer": 120, "gameTimerText": null})"), "no-label",
+                                          scratch, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/Player/ThirdPersonController: gameTimerText is needed while the countdown runs"),
+              std::string::npos)
+        << errors[0];
 }
 
 }  // namespace
