@@ -15,7 +15,7 @@ TEST(CommandLine, HeadlessRunsTheFramesItIsGivenAndExitsCleanly) {
 }
 
 TEST(CommandLine, MistakesAreRefusedWithUsage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--frames", "-3"}, {"--bogus"}, {"--fixed-dt", "0"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--frames", "-3"}, {"--bogus"}, {"--fixed-dt", "0"}, {"--window", "800"}, {"--window", "10x10"}}) {
         const auto r = RunCourier(args);
         EXPECT_EQ(r.exitCode, 2) << r.out;
         EXPECT_FALSE(r.LinesWith("usage: courier").empty()) << r.out;
