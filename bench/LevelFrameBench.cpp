@@ -2,9 +2,9 @@
 // per steady frame, the time to load the level, and saving and loading the record.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/NrbfWriter.h"
 #include "game/progress/SaveSystem.h"
 #include "support/AllocCounter.h"

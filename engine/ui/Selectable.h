@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/NumberText.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/TextLabel.h"

@@ -1,4 +1,4 @@
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 #include <cxxabi.h>
 

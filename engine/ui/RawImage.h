@@ -3,7 +3,7 @@
 // times its colour.
 #include <glm/vec4.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Graphic.h"
 

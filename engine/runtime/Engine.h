@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -32,6 +32,7 @@ class GameObject;
 class Object;
 class PrefsStore;
 class Scene;
+class Transform;
 
 struct EngineOptions {
     std::filesystem::path contentDir = COURIER_CONTENT_DIR;
@@ -42,10 +43,10 @@ struct EngineOptions {
     bool logToFile = true;
 };
 
-class Engine {
+class Engine final : public World {
 public:
     explicit Engine(EngineOptions options = {});
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -58,8 +59,9 @@ public:
     // False when project settings could not be read (errors were logged).
     bool ready() const { return ready_; }
 
-    Scene& activeScene() { return *active_; }
-    Scene& persistentScene() { return *persistent_; }
+    Scene& activeScene() override { return *active_; }
+    Scene& persistentScene() override { return *persistent_; }
+    const Scene* loadedScene(int index) const override;
 
     // Loads a scene from content right away, replacing the active scene. False when it
     // cannot be loaded; every content error is logged.
@@ -70,29 +72,20 @@ public:
     // Runs one frame; realDeltaTime is capped at Time::maximumDeltaTime.
     void Frame(float realDeltaTime);
 
-    template <class T>
-    T* system() const {
-        for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
-    }
-
-    // ---- used by the core's own pieces ----
-    void ListComponent(Component& c);
-    void UnlistComponent(Component& c);
-    void QueueDestroy(Object& obj, float delay);
-    void DontDestroyOnLoad(GameObject& obj);
-    std::shared_ptr<AsyncOperation> RequestLoad(std::string_view name);
-    RoutineId StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(RoutineId id);
-    void StopRoutines(const Component& owner);
-    void DeliverFocus(bool focused);
-    // Awake/OnEnable for a freshly built or cloned hierarchy that now lives in a live scene.
-    void BringToLife(GameObject& root);
-    // Loaded scenes in update order: the active scene, then the persistent one.
-    const Scene* loadedScene(int index) const;
-
 private:
+    // The world's operations, for the core's own pieces.
+    void ListComponent(Component& c) override;
+    void UnlistComponent(Component& c) override;
+    void QueueDestroy(Object& obj, float delay) override;
+    void DontDestroyOnLoad(GameObject& obj) override;
+    std::shared_ptr<AsyncOperation> RequestLoad(std::string_view name) override;
+    RoutineId StartRoutine(Component& owner, Routine routine) override;
+    void StopRoutine(RoutineId id) override;
+    void StopRoutines(const Component& owner) override;
+    void DeliverFocus(bool focused) override;
+    GameObject& Clone(const GameObject& original, Scene& scene, Transform* parent) override;
+    void BringToLife(GameObject& root) override;
+
     struct RunningRoutine {
         RoutineId id;
         Routine::Handle handle;
@@ -133,7 +126,6 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<Component*> scriptOrder_;
     size_t nullEntries_ = 0;
     std::vector<RunningRoutine> routines_;

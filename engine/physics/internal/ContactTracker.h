@@ -13,7 +13,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/physics/ColliderBody.h"
+#include "engine/physics/internal/ColliderBody.h"
 
 namespace engine {
 

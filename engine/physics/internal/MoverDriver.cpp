@@ -1,6 +1,6 @@
-#include "engine/physics/MoverDriver.h"
+#include "engine/physics/internal/MoverDriver.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMover.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cassert>
@@ -18,38 +18,8 @@
 #include "engine/storage/Prefs.h"
 
 namespace engine {
-namespace {
-
-Engine* current = nullptr;
-
-struct SystemEntry {
-    int order;
-    SystemFactory factory;
-};
-std::vector<SystemEntry>& SystemFactories() {
-    static std::vector<SystemEntry> entries;
-    return entries;
-}
-
-}  // namespace
-
-bool RegisterSystem(int order, SystemFactory factory) {
-    SystemFactories().push_back(SystemEntry{order, std::move(factory)});
-    return true;
-}
-
-void Time::Reset() {
-    deltaTime = unscaledDeltaTime = 0.0f;
-    timeScale = 1.0f;
-    fixedDeltaTime = 0.02f;
-    time = unscaledTime = 0.0f;
-    timeAsDouble = 0.0;
-    frameCount = 0;
-}
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-    assert(!current && "one Engine at a time");
-    current = this;
     Time::Reset();
     Random::InitState(options_.seed);
     Application::ClearQuit();
@@ -61,6 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (options_.logToFile) Log::OpenFile(data / "courier.log");
     prefs_ = std::make_unique<PrefsStore>(data / "prefs.txt");
     prefs_->Load();
+    Prefs::Use(prefs_.get());
 
     content_ = std::make_unique<Content>(options_.contentDir);
     std::vector<std::string> errors;
@@ -74,11 +45,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     resuming_.reserve(8);
     destroys_.reserve(256);
 
-    auto factories = SystemFactories();
+    auto factories = RegisteredSystems();
     std::stable_sort(factories.begin(), factories.end(),
                      [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
+    const SystemSetup setup{*content_, options_.headless};
     for (auto& f : factories)
-        if (auto s = f.factory(*this)) systems_.push_back(std::move(s));
+        if (auto s = f.factory(setup)) systems_.push_back(std::move(s));
 }
 
 Engine::~Engine() {
@@ -92,16 +64,13 @@ Engine::~Engine() {
     systems_.clear();
     if (prefs_) prefs_->FlushIfChanged();
     content_.reset();
+    Prefs::Use(nullptr);
     Log::CloseFile();
-    current = nullptr;
 }
 
-Engine& Engine::Current() {
-    assert(current && "no Engine");
-    return *current;
-}
+Engine& Engine::Current() { return static_cast<Engine&>(World::Current()); }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() { return World::HasCurrent(); }
 
 const Scene* Engine::loadedScene(int index) const {
     if (index == 0) return active_.get();
@@ -513,21 +482,6 @@ void Engine::ResumeRoutines() {
     std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    wait = RoutineWait{RoutineWait::Kind::NextFrame, Time::frameCount, 0.0, nullptr};
-    return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
-    wait = RoutineWait{RoutineWait::Kind::Seconds, Time::frameCount, Time::timeAsDouble + w.seconds, nullptr};
-    return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> op) {
-    wait = RoutineWait{RoutineWait::Kind::Operation, Time::frameCount, 0.0, std::move(op)};
-    return {};
-}
-
 // ---- focus ----
 
 void Engine::DeliverFocus(bool focused) {
@@ -538,59 +492,8 @@ void Engine::DeliverFocus(bool focused) {
     }
 }
 
-// ---- the static faces of these operations ----
-
-GameObject& Object::Instantiate(const GameObject& original) {
-    Engine& e = Engine::Current();
-    GameObject& copy = ObjectCloner::Clone(original, e.activeScene(), nullptr);
-    e.BringToLife(copy);
-    return copy;
-}
-
-GameObject& Object::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation) {
-    Engine& e = Engine::Current();
-    GameObject& copy = ObjectCloner::Clone(original, e.activeScene(), nullptr);
-    copy.transform().SetPositionAndRotation(position, rotation);
-    e.BringToLife(copy);
-    return copy;
-}
-
-GameObject& Object::Instantiate(const GameObject& original, Transform& parent) {
-    Engine& e = Engine::Current();
-    Scene* scene = parent.gameObject().scene();
-    GameObject& copy = ObjectCloner::Clone(original, scene ? *scene : e.activeScene(), &parent);
-    if (scene && scene->live()) e.BringToLife(copy);
-    return copy;
-}
-
-GameObject& Object::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
-                                Transform& parent) {
-    Engine& e = Engine::Current();
-    Scene* scene = parent.gameObject().scene();
-    GameObject& copy = ObjectCloner::Clone(original, scene ? *scene : e.activeScene(), &parent);
-    copy.transform().SetPositionAndRotation(position, rotation);
-    if (scene && scene->live()) e.BringToLife(copy);
-    return copy;
-}
-
-void Object::Destroy(Object& obj, float delay) { Engine::Current().QueueDestroy(obj, delay); }
-
-void Object::DontDestroyOnLoad(Object& obj) {
-    if (auto* go = dynamic_cast<GameObject*>(&obj)) Engine::Current().DontDestroyOnLoad(*go);
-    else if (auto* c = dynamic_cast<Component*>(&obj)) Engine::Current().DontDestroyOnLoad(c->gameObject());
-}
-
-void SceneManager::LoadScene(std::string_view name) { Engine::Current().RequestLoad(name); }
-
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    return Engine::Current().RequestLoad(name);
-}
-
-Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
-
-void Application::SetFocus(bool focused) {
-    focused_ = focused;
-    if (Engine::HasCurrent()) Engine::Current().DeliverFocus(focused);
+GameObject& Engine::Clone(const GameObject& original, Scene& scene, Transform* parent) {
+    return ObjectCloner::Clone(original, scene, parent);
 }
 
 }  // namespace engine

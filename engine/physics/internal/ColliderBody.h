@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Object.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 

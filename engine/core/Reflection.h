@@ -31,6 +31,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -40,7 +41,6 @@ class Component;
 class Asset;
 class PersistentCalls;
 
-enum class Need { Optional, Required };
 enum class TypeCategory;
 class TypeInfo;
 namespace detail {

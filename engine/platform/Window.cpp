@@ -1,9 +1,8 @@
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <SDL.h>
 
 #include "engine/core/Application.h"
-#include "engine/render/GlFunctions.h"
 
 namespace engine {
 
@@ -42,13 +41,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    if (!gl::LoadFunctions(error)) return nullptr;
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-
-    const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
-    const auto* renderer = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
-    w->description_ = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + ", OpenGL " +
-                      (version ? version : "?") + " on " + (renderer ? renderer : "?");
+    w->videoDriver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
     const glm::ivec2 size = w->drawableSize();
     Screen::width = size.x;
     Screen::height = size.y;

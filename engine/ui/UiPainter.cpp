@@ -1,4 +1,4 @@
-#include "engine/render/UiPainter.h"
+#include "engine/ui/UiPainter.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RawImage.h"
+#include "engine/render/FrameLayers.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
@@ -172,6 +173,13 @@ private:
     glm::vec4 viewport_;
     float frameHeight_;
 };
+
+[[maybe_unused]] const bool kRegistered = [] {
+    FrameLayers& layers = FrameLayers::Get();
+    layers.paintWorldText = &UiPainter::PaintWorldText;
+    layers.paintUi = &UiPainter::Paint;
+    return true;
+}();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game's SDL2 window with an OpenGL 3.3 core context. Window events (close, resize,
-// focus) are handled here; every event is also handed to the event sink (input).
+// The game's SDL2 window with an OpenGL 3.3 core context (render loads the GL functions
+// into it). Window events (close, resize, focus) are handled here; every event is also
+// handed to the event sink (input).
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ struct WindowSettings {
 
 class Window {
 public:
-    // Opens the window, makes its GL context current and loads the GL functions; null
-    // with the reason in `error` when any step fails (no display, no GL 3.3).
+    // Opens the window and makes its GL context current; null with the reason in `error`
+    // when any step fails (no display, no GL 3.3).
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window();
     Window(const Window&) = delete;
@@ -39,8 +40,8 @@ public:
     // The size of the GL drawable in pixels.
     glm::ivec2 drawableSize() const;
     bool closeRequested() const { return closeRequested_; }
-    // The driver's name and GL version, for the log.
-    const std::string& description() const { return description_; }
+    // SDL's video driver name, for the log.
+    const std::string& videoDriver() const { return videoDriver_; }
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
@@ -50,7 +51,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
-    std::string description_;
+    std::string videoDriver_;
     std::function<void(const SDL_Event&)> sink_;
 };
 

@@ -11,8 +11,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/LayerMask.h"
-#include "engine/physics/ColliderBody.h"
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 

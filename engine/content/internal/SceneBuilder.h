@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/FieldParser.h"
+#include "engine/content/internal/FieldParser.h"
 
 namespace engine {
 

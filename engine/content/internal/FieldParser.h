@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonValues.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -75,10 +76,5 @@ private:
     bool scenePaths_ = false;
     bool tolerateMissing_ = false;
 };
-
-// Parses "[x, y, z]"-style vectors and "#RRGGBB[AA]" colours; false when the shape is wrong.
-bool ParseVec(const nlohmann::json& j, float* out, int n);
-// Reads an integer that fits an int; false for anything else (a larger one would wrap round).
-bool IntOf(const nlohmann::json& j, int& out);
 
 }  // namespace engine

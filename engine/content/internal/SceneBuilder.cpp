@@ -1,7 +1,7 @@
-#include "engine/content/SceneBuilder.h"
+#include "engine/content/internal/SceneBuilder.h"
 
 #include "engine/content/Content.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

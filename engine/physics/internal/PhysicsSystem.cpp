@@ -1,10 +1,9 @@
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
 #include "engine/core/BodyMotion.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterMover.h"
@@ -20,9 +19,9 @@ void MoveThroughMover(GameObject& obj, glm::vec3 delta) {
     else obj.transform().Translate(delta);
 }
 
-[[maybe_unused]] const bool registered = RegisterSystem(200, [](Engine& engine) -> std::unique_ptr<EngineSystem> {
+[[maybe_unused]] const bool registered = RegisterSystem(200, [](const SystemSetup& engine) -> std::unique_ptr<EngineSystem> {
     std::vector<std::string> errors;
-    const PhysicsSettings settings = PhysicsSystem::ReadSettings(engine.content().project().section("physics"), errors);
+    const PhysicsSettings settings = PhysicsSystem::ReadSettings(engine.content.project().section("physics"), errors);
     for (const auto& e : errors) Log::Error(e);
     return std::make_unique<PhysicsSystem>(settings);
 });
