@@ -165,16 +165,8 @@ TEST_F(ControllerTest, FootstepsAndLandingsPlayOnlyFromClipsWeighingMoreThanHalf
 namespace courier::test {
 namespace {
 
-// The yard with the player's controller values changed.
-std::string YardWithController(const std::string& values) {
-    std::string yard = ReadText(std::filesystem::path(COURIER_TEST_FIXTURES) / "yard.json");
-    const std::string from = R"("ThirdPersonController": {"gameTimer": 120})";
-    yard.replace(yard.find(from), from.size(), R"("ThirdPersonController": )" + values);
-    return yard;
-}
-
 TEST_F(ControllerTest, ALandingClipIsOptionalAndATimerLabelIsNeededOnlyWhileACountdownRuns) {
-    LoadScene(YardWithController(R"({"gameTimer": 0, "gameTimerText": null, "LandingAudioClip": null})"));
+    LoadScene(YardWith("ThirdPersonController", R"({"gameTimer": 0, "gameTimerText": null, "LandingAudioClip": null})"));
     controller = &Get<Movekit::ThirdPersonController>("/Player");
     Step(3);
     auto* audio = engine::AudioSystem::Current();
@@ -187,7 +179,7 @@ TEST_F(ControllerTest, ALandingClipIsOptionalAndATimerLabelIsNeededOnlyWhileACou
 
     engine::Scene scratch("scratch", false);
     std::vector<std::string> errors;
-    engine().content().BuildSceneFromText(YardWithController(R"({"gameTimer": 120, "gameTimerText": null})"), "no-label",
+    engine().content().BuildSceneFromText(YardWith("ThirdPersonController", R"({"gameTimer": 120, "gameTimerText": null})"), "no-label",
                                           scratch, errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/Player/ThirdPersonController: gameTimerText is needed while the countdown runs"),
