@@ -200,6 +200,21 @@ TEST_F(ParkourSystemTest, TheVaultMirrorsAndPicksTheHandByWhereTheWallWasStruck)
     }
 }
 
+// The jump-up state (0.9 s, left at 88%) plays through its own cross-fade in; the move
+// ends when the state is left, and control comes back after the 0.1 s delay.
+TEST_F(ParkourSystemTest, AMovePlaysThroughItsCrossFadeInAndEndsWhenItsStateIsLeft) {
+    ASSERT_TRUE(RunAndJumpAt(0));
+    inputs->move = {0, 0};
+    int frames = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        ++frames;
+        return mover->enabled();
+    }, 200));
+    const float seconds = static_cast<float>(frames) * kFrame;
+    EXPECT_GT(seconds, 0.88f * 0.9f + 0.1f - 0.05f) << "not cut short by the cross-fade in";
+    EXPECT_LT(seconds, 0.9f + 0.1f + 0.1f);
+}
+
 TEST_F(ParkourSystemTest, AJumpPressedDuringAMoveIsClearedWhenItEnds) {
     ASSERT_TRUE(RunAndJumpAt(0));
     inputs->move = {0, 0};
