@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/content/Content.h"
 #include "engine/content/ObjectCloner.h"
+#include "engine/content/SceneBuild.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCalls.h"
@@ -351,14 +353,48 @@ std::shared_ptr<AsyncOperation> Engine::RequestLoad(std::string_view name) {
     return op;
 }
 
+bool Engine::BuildStep(AsyncOperation& op) {
+    if (buildingFor_ != &op) {
+        buildingFor_ = &op;
+        buildingScene_ = std::make_unique<Scene>(op.sceneName_, false);
+        building_ = std::make_unique<SceneBuild>(*content_, op.sceneName_, *buildingScene_);
+    }
+    const size_t budget = static_cast<size_t>(std::max(1, SceneManager::objectsPerLoadStep));
+    if (!building_->Step(budget)) {
+        // Below 0.9 until the scene is whole.
+        op.progress_ = std::min(0.9f * building_->fraction(), std::nextafter(0.9f, 0.0f));
+        return true;
+    }
+    const bool ok = !building_->failed();
+    if (ok) {
+        op.staged_ = std::move(buildingScene_);
+        op.progress_ = 0.9f;
+    } else {
+        for (const auto& e : building_->errors()) Log::Error(e);
+        Log::Error("Scene '" + op.sceneName_ + "' couldn't be loaded");
+        op.failed_ = true;
+        op.done_ = true;
+    }
+    buildingFor_ = nullptr;
+    building_.reset();
+    buildingScene_.reset();
+    return ok;
+}
+
 void Engine::ProcessSceneLoads() {
     if (loads_.empty()) return;
-    // One scene activates per frame, in request order.
+    // Scenes are built one at a time in request order; one activates per frame.
     for (size_t i = 0; i < loads_.size();) {
         AsyncOperation& op = *loads_[i];
-        if (!op.staged_ && !op.done_ && !StageScene(op)) {
-            loads_.erase(loads_.begin() + static_cast<long>(i));
-            continue;
+        if (!op.staged_ && !op.done_) {
+            if (buildingFor_ && buildingFor_ != &op) {
+                ++i;
+                continue;
+            }
+            if (!BuildStep(op)) {
+                loads_.erase(loads_.begin() + static_cast<long>(i));
+                continue;
+            }
         }
         if (i == 0 && op.allowSceneActivation && op.staged_) {
             auto keep = loads_[i];

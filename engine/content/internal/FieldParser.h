@@ -2,6 +2,7 @@
 // Sets registered fields from JSON values (loader-internal). References by scene path
 // wait until the whole scene is built, then resolve.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,11 @@ private:
         GameObject* relativeRoot;
         std::string where;
     };
+    void ApplyField(Object& obj, const TypeInfo& type, const std::string& key, const nlohmann::json& value,
+                    const std::string& where, GameObject* relativeRoot, bool checkRequired);
+    static bool HasMembersOf(const TypeInfo& type, const std::string& key);
+    // True when `desc` sets the field `name` ("outer.inner" looks inside "outer").
+    static bool Holds(const nlohmann::json& desc, std::string_view name);
     void ParseValue(const ValueType& v, void* slot, const nlohmann::json& j, const std::string& where,
                     GameObject* relativeRoot, Object& owner);
     void ParseRef(const ValueType& v, void* slot, const nlohmann::json& j, const std::string& where,

@@ -82,13 +82,24 @@ SceneBuilder::SceneBuilder(Content& content, std::string file, Scene& scene, std
 }
 
 bool SceneBuilder::BuildScene(const json& doc) {
+    if (!BeginScene(doc)) return false;
+    for (size_t i = 0; i < doc["objects"].size(); ++i) BuildRoot(doc, i);
+    return FinishScene();
+}
+
+bool SceneBuilder::BeginScene(const json& doc) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         Error("/", "a scene file is {\"objects\": [...]}");
         return false;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "objects") Error("/", "unknown key \"" + it.key() + "\"");
-    for (const auto& desc : doc["objects"]) BuildObject(desc, nullptr, nullptr, 0);
+    return true;
+}
+
+void SceneBuilder::BuildRoot(const json& doc, size_t index) { BuildObject(doc["objects"][index], nullptr, nullptr, 0); }
+
+bool SceneBuilder::FinishScene() {
     parser_.ResolveDeferred(scene_);
     return !parser_.failed();
 }

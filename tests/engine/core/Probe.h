@@ -19,6 +19,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> others;
     bool useOtherInUpdate = false;
     bool routineOnStart = false;
+    struct Reach {
+        float range = 0.0f;
+        std::vector<int> steps;
+    } reach;
 
     static void Reflect(engine::TypeBuilder<Probe>& t) {
         t.Field("label", &Probe::label)
@@ -27,6 +31,8 @@ public:
             .Field("others", &Probe::others)
             .Field("useOtherInUpdate", &Probe::useOtherInUpdate)
             .Field("routineOnStart", &Probe::routineOnStart)
+            .Field("reach.range", &Probe::reach, &Reach::range)
+            .Field("reach.steps", &Probe::reach, &Reach::steps)
             .Method("Ping", &Probe::Ping)
             .Method("Say", &Probe::Say)
             .Check([](const Probe& p) { return p.label == "forbidden" ? std::string("label may not be \"forbidden\"") : std::string(); });

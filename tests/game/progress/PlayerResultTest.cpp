@@ -17,20 +17,6 @@ class PlayerResultTest : public YardFixture {
 protected:
     bool Shown(std::string_view path) { return Find(path).activeInHierarchy(); }
     std::filesystem::path Record() { return dataDir() / "Player.text"; }
-    // Picks the package up and hands it over; returns the countdown of the hand-over frame,
-    // the frame whose update works the result out, then lets one more frame run.
-    float Deliver() {
-        float left = 0.0f;
-        for (glm::vec3 from : {glm::vec3(-40, 0, 7), glm::vec3(-40, 0, 17)}) {
-            Place(from, 2);
-            inputs->move = {0, 1};
-            StepUntil([&] { return from.z > 10 ? Get<MainMission>("/Player").IsDelivered() : !Shown("/Package"); }, 200);
-            inputs->move = {0, 0};
-            left = Get<Movekit::ThirdPersonController>("/Player").GameTimer();
-        }
-        Step();
-        return left;
-    }
     int StarsShown() {
         int n = 0;
         for (int i = 1; i <= 5; ++i) n += Find("/LevelCompleteCanvas/Stars/Star" + std::to_string(i)).activeSelf() ? 1 : 0;
