@@ -1,13 +1,15 @@
-// Level 1 has no way off the world: a player who runs to any edge stays on the ground.
+// The levels have no way off the world: a player who runs to any edge stays on the ground.
+#include <cmath>
+
 #include "game/player/MovekitInputs.h"
 #include "support/SceneFixture.h"
 
 namespace courier::test {
 namespace {
 
-class Level1BoundsTest : public SceneFixture {};
+class LevelBoundsTest : public SceneFixture {};
 
-TEST_F(Level1BoundsTest, RunningToEveryEdgeEndsAgainstAWallOnTheGround) {
+TEST_F(LevelBoundsTest, RunningToEveryEdgeEndsAgainstAWallOnTheGround) {
     struct Case {
         const char* edge;
         glm::vec3 from;
@@ -37,6 +39,33 @@ TEST_F(Level1BoundsTest, RunningToEveryEdgeEndsAgainstAWallOnTheGround) {
         EXPECT_LT(std::abs(end.x), 20.0f) << c.edge;
         EXPECT_GT(end.z, -20.0f) << c.edge;
         EXPECT_LT(end.z, 140.0f) << c.edge;
+    }
+}
+
+}  // namespace
+}  // namespace courier::test
+
+namespace courier::test {
+namespace {
+
+// Every level: sprinting from the start in any of eight directions ends on the ground.
+TEST_F(LevelBoundsTest, NoLevelLetsARunFromTheStartLeadOffTheWorld) {
+    for (const char* level : {"1", "2", "3"}) {
+        for (int k = 0; k < 8; ++k) {
+            LoadContentScene(level);
+            Step(5);
+            auto& player = Find("/Player");
+            auto& inputs = Get<Movekit::MovekitInputs>("/Player");
+            const float a = static_cast<float>(k) * 0.25f * 3.14159265f;
+            inputs.move = {std::sin(a), std::cos(a)};
+            inputs.sprint = true;
+            float lowest = player.transform().position().y;
+            for (int i = 0; i < 36 * 15; ++i) {
+                Step();
+                lowest = std::min(lowest, player.transform().position().y);
+            }
+            EXPECT_GT(lowest, -0.5f) << "level " << level << ", direction " << k * 45;
+        }
     }
 }
 
