@@ -4,6 +4,10 @@
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+class Button;
+}
+
 class RateThisGamePrompt : public engine::Component {
 public:
     void ClosePrompt();
@@ -17,4 +21,7 @@ protected:
 private:
     engine::Ref<engine::GameObject> rateThisGameCanvas;
     int rateThisGameCanvaCount = 0;  // "RateThisGameCanvas1", stops at 10
+    // Keyboard and gamepad players start on the panel's button, and go back to the menu's.
+    engine::Ref<engine::Button> selectOnShow;
+    engine::Ref<engine::Button> selectOnClose;
 };
