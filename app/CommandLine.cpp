@@ -42,6 +42,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return false;
             }
             out = argv[++i];
+            if (out.empty()) {
+                error = std::string(a) + " needs a value that is not empty";
+                return false;
+            }
             return true;
         };
         std::string_view v;

@@ -9,6 +9,7 @@
 #include "Watcher.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileAccess.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
@@ -125,9 +126,8 @@ int main(int argc, char** argv) {
     if (engine::Application::quitRequested()) std::printf("courier: the game quit\n");
     watcher.Final(engine);
     const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
-    if (std::filesystem::exists(record))
-        std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(),
-                    static_cast<uintmax_t>(std::filesystem::file_size(record)));
+    if (const engine::FileInfo info = engine::Examine(record); info.kind == engine::FileKind::Regular)
+        std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(), info.size);
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());
     return 0;

@@ -378,6 +378,12 @@ void ThirdPersonController::Reflect(engine::TypeBuilder<ThirdPersonController>& 
         .Field("rotateSpeed", &T::rotateSpeed)
         .Field("groundCheckOffset", &T::groundCheckOffset)
         .Field("gameTimer", &T::gameTimer, Need::Required)
+        // The level result turns the countdown into whole XP and money: keep it to a day.
+        .Check([](const T& c) {
+            constexpr float kLongest = 86400.0f;  // seconds
+            return c.gameTimer >= 0.0f && c.gameTimer <= kLongest ? std::string()
+                                                                  : std::string("gameTimer must lie between 0 and 86400 seconds");
+        })
         .Field("gameTimerText", &T::gameTimerText, Need::Required)
         .Field("landingFeedback", &T::landingFeedback)
         .Field("fallDamageSound", &T::fallDamageSound, Need::Required)

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/Content.h"
 #include "engine/storage/Prefs.h"
 #include "game/support/YardFixture.h"
 
@@ -121,6 +122,24 @@ TEST_F(ControllerTest, TheCountdownShowsTheDefaultFloatTextAndHoldsAtZero) {
     Step(10);
     EXPECT_EQ(Label("/HUD/TimerText"), last);
     EXPECT_EQ(controller->GameTimer(), 0.0f);
+}
+
+// A countdown of 1e30 once passed the checks and overflowed the result's conversions.
+TEST_F(ControllerTest, TheCountdownIsRefusedAtLoadOutsideZeroToADay) {
+    const std::string yard = ReadText(std::filesystem::path(COURIER_TEST_FIXTURES) / "yard.json");
+    const std::string given = R"("gameTimer": 120)";
+    ASSERT_NE(yard.find(given), std::string::npos);
+    for (const char* value : {"1e30", "-1", "86401"}) {
+        std::string text = yard;
+        text.replace(text.find(given), given.size(), std::string(R"("gameTimer": )") + value);
+        engine::Scene scratch("scratch", false);
+        std::vector<std::string> errors;
+        engine().content().BuildSceneFromText(text, "yard", scratch, errors);
+        ASSERT_EQ(errors.size(), 1u) << value;
+        EXPECT_NE(errors[0].find("/Player/ThirdPersonController: gameTimer must lie between 0 and 86400 seconds"),
+                  std::string::npos)
+            << errors[0];
+    }
 }
 
 TEST_F(ControllerTest, EnemyKillsStartAtZeroForTheLevel) {

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/math/NumberText.h"
 #include <fstream>
+#include <limits>
 
 #include "engine/storage/PlayerRecordLayout.h"
 #include "engine/storage/Prefs.h"
@@ -83,16 +84,36 @@ TEST_F(PlayerResultTest, AReplayKeepsTheBestStarsAndGrowsTheTotals) {
     EXPECT_EQ(record->levelNumber, 4) << "the highest level only grows";
 }
 
-TEST_F(PlayerResultTest, AnUnreadableRecordCountsAsEmptyAndTheDeliveryWritesAWholeOne) {
+TEST_F(PlayerResultTest, AnUnreadableRecordCountsAsEmptyIsToldAndIsKeptBesideTheWholeOneTheDeliveryWrites) {
     std::ofstream(Record(), std::ios::binary) << "not a record";
     LoadYard();
     Step();
     EXPECT_EQ(CountLog("Total money = 0Total xp = 0"), 1);
     EXPECT_EQ(CountLog("Level Number0"), 1);
     EXPECT_EQ(CountLogContaining("There are no save", engine::LogLevel::Warning), 0);
+    EXPECT_EQ(CountLogContaining("the player record " + Record().string() + " cannot be read (not a serialization stream",
+                                 engine::LogLevel::Warning),
+              1);
+    EXPECT_EQ(ReadText(Record()), "not a record") << "left as it is until a save";
     Deliver();
     auto record = SaveSystem::LoadPlayer();
     ASSERT_TRUE(record);
+    EXPECT_EQ(record->levelStar[0], 5);
+    EXPECT_EQ(ReadText(dataDir() / "Player.text.damaged"), "not a record");
+}
+
+TEST_F(PlayerResultTest, TotalsNearTheirLimitsStopThereInsteadOfWrappingRound) {
+    PlayerFile rich;
+    rich.playerMoney = std::numeric_limits<int>::max() - 10;
+    rich.playerXp = std::numeric_limits<float>::max();
+    std::ofstream(Record(), std::ios::binary) << rich.Build();
+    LoadYard();
+    Step();
+    Deliver();
+    auto record = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->playerMoney, std::numeric_limits<int>::max());
+    EXPECT_EQ(record->playerXp, std::numeric_limits<float>::max());
     EXPECT_EQ(record->levelStar[0], 5);
 }
 
