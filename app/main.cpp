@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "courier: no window: %s\n", render ? render->startError().c_str() : "no renderer");
             return 1;
         }
+        if (cl->windowWidth > 0) render->SetFrameSize(cl->windowWidth, cl->windowHeight);
         frame = RunWindowed(engine, *cl, watcher);
         if (!cl->screenshot.empty()) {
             engine::Picture picture;

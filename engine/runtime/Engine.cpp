@@ -333,8 +333,16 @@ void Engine::ActivateStaged(std::unique_ptr<Scene> staged) {
     UnloadScene(*active_);
     active_ = std::move(staged);
     active_->live_ = true;
+    const size_t firstNew = scriptOrder_.size();
     std::vector<GameObject*> roots = active_->rootObjects();
     for (GameObject* root : roots) BringToLife(*root);
+    // The window is focused before any scene exists and SDL reports no change then, so the
+    // new scene hears the current focus once, as it would at a change (cursor lock, say).
+    const bool focused = Application::isFocused();
+    for (size_t i = firstNew; i < scriptOrder_.size(); ++i) {
+        Component* c = scriptOrder_[i];
+        if (Runnable(c)) ComponentCalls::ApplicationFocus(*c, focused);
+    }
 }
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoad(std::string_view name) {

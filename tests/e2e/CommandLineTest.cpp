@@ -22,7 +22,9 @@ TEST(CommandLine, MistakesAreRefusedWithUsage) {
                                                                   {"--fixed-dt", "0"},
                                                                   {"--data-dir", ""},
                                                                   {"--content", ""},
-                                                                  {"--scene", ""}}) {
+                                                                  {"--scene", ""},
+                                                                  {"--window", "800"},
+                                                                  {"--window", "10x10"}}) {
         const auto r = RunCourier(args);
         EXPECT_EQ(r.exitCode, 2) << r.out;
         EXPECT_FALSE(r.LinesWith("usage: courier").empty()) << r.out;

@@ -67,9 +67,15 @@ void FieldParser::ApplyField(Object& obj, const TypeInfo& type, const std::strin
     if (f->isArray) {
         if (!value.is_array()) return Error(fieldWhere, "expected an array, got " + Shown(value));
         f->arrayResize(field, value.size());
-        for (size_t i = 0; i < value.size(); ++i)
-            ParseValue(f->value, f->arrayElement(field, i), value[i], fieldWhere + "[" + std::to_string(i) + "]",
-                       relativeRoot, obj);
+        for (size_t i = 0; i < value.size(); ++i) {
+            const std::string elementWhere = fieldWhere + "[" + std::to_string(i) + "]";
+            // Code walks these lists without testing each entry, so a gap is refused here.
+            if (f->value.kind == FieldKind::Ref && value[i].is_null()) {
+                Error(elementWhere, "missing reference in a list");
+                continue;
+            }
+            ParseValue(f->value, f->arrayElement(field, i), value[i], elementWhere, relativeRoot, obj);
+        }
         return;
     }
     if (checkRequired && f->need == Need::Required && value.is_null())
