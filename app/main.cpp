@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
             ++frame;
         }
     }
+    if (engine::Application::quitRequested()) std::printf("courier: the game quit\n");
     watcher.Final(engine);
     const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
     if (const engine::FileInfo info = engine::Examine(record); info.kind == engine::FileKind::Regular)
