@@ -19,6 +19,7 @@ struct CommandLine {
     std::string watch;             // --watch PATH[,PATH...]
     std::string screenshot;        // --screenshot FILE
     bool validate = false;         // --validate
+    bool stats = false;            // --stats
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off
     bool help = false;
 };

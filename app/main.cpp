@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "FrameStats.h"
 #include "Watcher.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -28,12 +29,18 @@ long RunWindowed(engine::Engine& engine, const CommandLine& cl, Watcher& watcher
     using Clock = std::chrono::steady_clock;
     long frame = 0;
     Clock::time_point last = Clock::now();
+    const Clock::time_point begin = last;
+    FrameStats stats;
     while (!engine::Application::quitRequested() && (cl.frames < 0 || frame < cl.frames)) {
         const Clock::time_point start = Clock::now();
         float real = std::chrono::duration<float>(start - last).count();
         last = start;
         if (frame == 0) real = 1.0f / 36.0f;
         engine.Frame(cl.fixedDt > 0.0f ? cl.fixedDt : real);
+        if (cl.stats) {
+            const Clock::time_point done = Clock::now();
+            stats.Add(std::chrono::duration<double>(done - start).count(), std::chrono::duration<double>(done - begin).count());
+        }
         watcher.Look(engine);
         ++frame;
         if (engine::Application::targetFrameRate > 0)
@@ -116,8 +123,17 @@ int main(int argc, char** argv) {
         }
     } else {
         const float dt = cl->fixedDt > 0.0f ? cl->fixedDt : 1.0f / 36.0f;
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point begin = Clock::now();
+        FrameStats stats;
         while (!engine::Application::quitRequested() && (cl->frames < 0 || frame < cl->frames)) {
+            const Clock::time_point start = Clock::now();
             engine.Frame(dt);
+            if (cl->stats) {
+                const Clock::time_point done = Clock::now();
+                stats.Add(std::chrono::duration<double>(done - start).count(),
+                          std::chrono::duration<double>(done - begin).count());
+            }
             watcher.Look(engine);
             ++frame;
         }

@@ -30,8 +30,8 @@ struct FrameQuality {
     float renderScale = 1.0f;  // scene buffer size / window size
     int msaa = 4;              // samples per pixel; 1: none
     bool shadows = true;
-    float shadowDistance = 60.0f;  // units from the camera that the shadow map covers
-    int shadowResolution = 2048;   // pixels
+    float shadowDistance = 40.0f;  // units of the view ahead of the camera that the shadow map covers
+    int shadowResolution = 1024;   // pixels
 };
 
 // A picture target of its own (a camera's render texture).
@@ -121,15 +121,25 @@ private:
     struct UiVertex;
     struct UiBatch;
     struct MeshBuffers;
+    struct SortKey;
+    struct LitUniforms;
+    struct PostUniforms;
     class TextSink;
     Renderer() = default;
     bool Init(std::string& error);
-    size_t GatherInstances(const glm::mat4& viewProjection, LayerMask mask, bool castersOnly);
+    // Fills the instance buffer with what the frustum holds, mesh by mesh, each mesh's
+    // instances nearest first along `forward` from `eye` (opaque: front to back saves fill).
+    size_t GatherInstances(const glm::mat4& viewProjection, LayerMask mask, bool castersOnly, glm::vec3 eye,
+                           glm::vec3 forward);
+    glm::mat4 FitShadowMap(const RenderView& view, glm::vec3 lightDirection, int size) const;
     void DrawInstances();
     void FlushUi();
     void PushUiVertex(glm::vec2 p, glm::vec2 uv, glm::vec4 color, float mode);
 
     GlProgram lit_, shadow_, post_, ui_;
+    std::unique_ptr<LitUniforms> litUniforms_;
+    std::unique_ptr<PostUniforms> postUniforms_;
+    GLint shadowViewProjection_ = -1, uiScreen_ = -1;
     std::vector<MeshBuffers> meshes_;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
@@ -153,6 +163,7 @@ private:
 
     std::vector<DrawItem> items_;
     std::vector<Instance> instances_;
+    std::vector<SortKey> order_;
     std::array<size_t, kPrimitiveCount> meshCounts_{};
     int shadowLight_ = -1;
     glm::mat4 shadowMatrix_{1.0f};

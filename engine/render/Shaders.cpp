@@ -107,6 +107,8 @@ void main() {
 const char* const kPostFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform sampler2DMS uSceneSamples;  // read in place of uScene when uSamples > 1
+uniform int uSamples;               // the multisampled picture is the frame's size: no resolve pass
 uniform vec3 uTint;
 uniform float uSaturation;
 uniform float uVignette;            // 0: none, 1: the corners fully in the vignette colour
@@ -114,8 +116,15 @@ uniform float uVignetteSmoothness;  // how far in from the corners it fades (0-1
 uniform vec3 uVignetteColor;
 uniform float uAspect;          // width / height
 out vec4 fragColor;
+vec3 SceneColor() {
+    if (uSamples <= 1) return texture(uScene, vUv).rgb;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uSamples; ++i) sum += texelFetch(uSceneSamples, p, i).rgb;
+    return sum / float(uSamples);
+}
 void main() {
-    vec3 c = texture(uScene, vUv).rgb * uTint;
+    vec3 c = SceneColor() * uTint;
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(vec3(luma), c, uSaturation);
     if (uVignette > 0.0) {
