@@ -10,12 +10,12 @@
 #include "Watcher.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // allocate.
 #include <benchmark/benchmark.h>
 
-#include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Engine.h"
 #include "support/AllocCounter.h"
 #include "support/BenchEngine.h"
 

@@ -1,11 +1,13 @@
 // Level 1 as the player plays it: microseconds per simulated frame and heap allocations
-// per steady frame, the time to load the level, and saving and loading the record.
+// per steady frame (before and after the hand-over), the time to load the level, and
+// saving and loading the record.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/NrbfWriter.h"
+#include "game/mission/MainMission.h"
 #include "game/progress/SaveSystem.h"
 #include "support/AllocCounter.h"
 #include "support/BenchEngine.h"
@@ -45,6 +47,29 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Frames after the hand-over, in each of which the second record copy is written and
+// read back through the disk.
+void BM_LevelFrameAfterDelivery(benchmark::State& state) {
+    auto engine = courier::bench::MakeBenchEngine();
+    engine->LoadSceneNow("1");
+    std::vector<std::string> errors;
+    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+    const MainMission* mission = engine->activeScene().FindPath("/Player")->FindComponent<MainMission>();
+    for (int i = 0; i < 36 * 120 && !mission->IsDelivered(); ++i) engine->Frame(kFrame);
+    if (!mission->IsDelivered()) {
+        state.SkipWithError("the level script did not deliver the package");
+        return;
+    }
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        courier::bench::AllocationScope scope;
+        engine->Frame(kFrame);
+        allocations += scope.count();
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelFrameAfterDelivery)->Unit(benchmark::kMicrosecond);
 
 // The record file as a delivery writes it and the menu reads it: through the disk.
 void BM_RecordSaveAndLoad(benchmark::State& state) {

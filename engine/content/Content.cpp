@@ -7,10 +7,10 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/FieldParser.h"
+#include "engine/content/internal/FieldParser.h"
 #include "engine/content/JsonText.h"
-#include "engine/content/Reflection.h"
-#include "engine/content/SceneBuilder.h"
+#include "engine/core/Reflection.h"
+#include "engine/content/internal/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/FieldParser.h"
+#include "engine/content/JsonValues.h"
 #include "engine/content/JsonText.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/content/Content.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputActionAsset.h"
@@ -20,11 +19,11 @@ constexpr size_t kQueueCapacity = 1024;
 constexpr float kAxisUseThreshold = 0.2f;
 
 [[maybe_unused]] const bool kRegistered =
-    RegisterSystem(100, [](Engine& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<InputSystem>(e); });
+    RegisterSystem(100, [](const SystemSetup& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<InputSystem>(e.content); });
 
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine) : engine_(engine) {
+InputSystem::InputSystem(Content& content) : content_(content) {
     current_ = this;
     queue_.reserve(kQueueCapacity);
     players_.reserve(8);
@@ -32,7 +31,7 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine) {
     sdlFingers_.fill(-1);
     // Mistakes in the axes were reported when project.json was read.
     std::vector<std::string> errors;
-    axes_.Configure(engine.content().project().section("inputAxes"), errors);
+    axes_.Configure(content.project().section("inputAxes"), errors);
 }
 
 InputSystem::~InputSystem() {
@@ -83,7 +82,7 @@ void InputSystem::ClearActionValue(std::string_view action) {
 
 std::vector<InputScript::KnownAction> InputSystem::KnownActions() {
     std::vector<InputScript::KnownAction> known;
-    const std::filesystem::path dir = engine_.content().root() / "assets" / "input";
+    const std::filesystem::path dir = content_.root() / "assets" / "input";
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& f : std::filesystem::directory_iterator(dir, ec))
@@ -92,7 +91,7 @@ std::vector<InputScript::KnownAction> InputSystem::KnownActions() {
     for (const auto& f : files) {
         std::vector<std::string> ignored;  // asset mistakes are reported where the asset is used
         auto* asset = dynamic_cast<InputActionAsset*>(
-            engine_.content().LoadAsset("assets/input/" + f.filename().string(), ignored));
+            content_.LoadAsset("assets/input/" + f.filename().string(), ignored));
         if (!asset) continue;
         for (const auto& a : asset->actions())
             if (std::none_of(known.begin(), known.end(), [&](const auto& k) { return k.name == a.name; }))

@@ -19,12 +19,12 @@ union SDL_Event;
 
 namespace engine {
 
-class Engine;
+class Content;
 class PlayerInput;
 
 class InputSystem final : public EngineSystem {
 public:
-    explicit InputSystem(Engine& engine);
+    explicit InputSystem(Content& content);
     ~InputSystem() override;
 
     // The running engine's input system, or null. Valid while that engine lives.
@@ -85,7 +85,7 @@ private:
     std::vector<InputScript::KnownAction> KnownActions();
 
     static inline InputSystem* current_ = nullptr;
-    Engine& engine_;
+    Content& content_;
     InputState cur_, prev_;
     InputDevice lastDevice_ = InputDevice::None;
     std::vector<InputEvent> queue_;

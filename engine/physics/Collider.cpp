@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/content/Reflection.h"
-#include "engine/physics/ColliderBody.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 

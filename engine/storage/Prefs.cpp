@@ -1,11 +1,11 @@
 #include "engine/storage/Prefs.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -167,13 +167,23 @@ void PrefsStore::FlushIfChanged() {
     if (!WriteFileAtomically(file_, Serialize(), &error)) Log::Error("preferences not saved: " + error);
 }
 
-int Prefs::GetInt(std::string_view key, int d) { return Engine::Current().prefs().GetInt(key, d); }
-float Prefs::GetFloat(std::string_view key, float d) { return Engine::Current().prefs().GetFloat(key, d); }
-void Prefs::SetInt(std::string_view key, int v) { Engine::Current().prefs().SetInt(key, v); }
-void Prefs::SetFloat(std::string_view key, float v) { Engine::Current().prefs().SetFloat(key, v); }
-bool Prefs::HasKey(std::string_view key) { return Engine::Current().prefs().HasKey(key); }
-void Prefs::DeleteKey(std::string_view key) { Engine::Current().prefs().DeleteKey(key); }
-void Prefs::DeleteAll() { Engine::Current().prefs().DeleteAll(); }
-void Prefs::Save() { Engine::Current().prefs().FlushIfChanged(); }
+namespace {
+PrefsStore* current = nullptr;
+PrefsStore& Store() {
+    assert(current && "no Engine");
+    return *current;
+}
+}  // namespace
+
+void Prefs::Use(PrefsStore* store) { current = store; }
+
+int Prefs::GetInt(std::string_view key, int d) { return Store().GetInt(key, d); }
+float Prefs::GetFloat(std::string_view key, float d) { return Store().GetFloat(key, d); }
+void Prefs::SetInt(std::string_view key, int v) { Store().SetInt(key, v); }
+void Prefs::SetFloat(std::string_view key, float v) { Store().SetFloat(key, v); }
+bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void Prefs::DeleteAll() { Store().DeleteAll(); }
+void Prefs::Save() { Store().FlushIfChanged(); }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // navigation moves the selection between them and submit presses the selected one.
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 
@@ -10,7 +9,7 @@ namespace engine {
 namespace {
 
 [[maybe_unused]] const bool kRegistered =
-    RegisterSystem(110, [](Engine& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<UiSystem>(e); });
+    RegisterSystem(110, [](const SystemSetup&) -> std::unique_ptr<EngineSystem> { return std::make_unique<UiSystem>(); });
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T& item) {
@@ -19,7 +18,7 @@ void AddOnce(std::vector<T*>& list, T& item) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine&) {
+UiSystem::UiSystem() {
     current_ = this;
     graphics_.reserve(256);
     selectables_.reserve(64);

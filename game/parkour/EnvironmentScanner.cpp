@@ -1,6 +1,7 @@
 #include "game/parkour/EnvironmentScanner.h"
 
 #include "engine/core/DebugDraw.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/Physics.h"
 
 ObstacleHitData EnvironmentScanner::ObstacleCheck() {

@@ -3,7 +3,7 @@
 // player, and, on a hit, down onto the obstacle's top. Keeps no state between scans.
 #include <glm/vec3.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
 #include "game/parkour/ObstacleHitData.h"

@@ -10,7 +10,7 @@
 
 #include "engine/animation/AvatarTarget.h"
 #include "engine/content/Asset.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "game/parkour/ObstacleHitData.h"
 
 namespace engine {

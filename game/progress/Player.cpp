@@ -5,11 +5,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/NumberText.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/TextLabel.h"
 #include "game/mission/MainMission.h"
 #include "game/player/ThirdPersonController.h"
+#include "game/progress/GpgsAuthentication.h"
 #include "game/progress/SaveSystem.h"
 
 int StarsForTimeLeft(float timeLeft, float startValue) {
@@ -39,7 +41,7 @@ DeliveryEarnings EarningsFor(float timeLeft, int kills, int level) {
 
 void Player::Start() {
     engine::Application::targetFrameRate = 36;
-    // The cloud copy is looked up here once it exists.
+    gpgsAuthentication = gpgsManager->GetComponent<GpgsAuthentication>();
 
     allStar.assign(static_cast<size_t>(totalLevel), 0);
     playerXp.assign(static_cast<size_t>(totalLevel), 0.0f);
@@ -110,7 +112,8 @@ void Player::Update() {
     totalMoneyEarned += moneyEarned;
 
     SaveSystem::SavePlayer(*this);
-    // The cloud copy is requested here once it exists.
+    // The local record is written: a lost cloud copy never costs the result.
+    if (gpgsAuthentication) gpgsAuthentication->OpenSave(true);
     oneTimeSave = false;
 }
 
@@ -128,12 +131,18 @@ void Player::Reflect(engine::TypeBuilder<Player>& t) {
         .Field("thisIsNotMenu", &T::thisIsNotMenu)
         .Field("minimap", &T::minimap)
         .Field("objectiveIndicator", &T::objectiveIndicator)
+        .Field("gpgsManager", &T::gpgsManager, Need::Required)
         .Check([](const Player& p) {
             return p.ratingStar.size() < 5 ? std::string("ratingStar needs at least 5 star icons") : std::string();
         })
         .Check([](const Player& p) {
             return p.thisLevel < 1 || p.thisLevel > p.totalLevel ? std::string("thisLevel must lie between 1 and 999")
                                                                   : std::string();
+        })
+        .Check([](const Player& p) {
+            return p.gpgsManager && !p.gpgsManager->FindComponent<GpgsAuthentication>()
+                       ? std::string("gpgsManager carries no GpgsAuthentication")
+                       : std::string();
         });
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -15,6 +15,7 @@ class TextLabel;
 namespace Movekit {
 class ThirdPersonController;
 }
+class GpgsAuthentication;
 class MainMission;
 class PlayerData;
 
@@ -72,4 +73,7 @@ private:
     bool thisIsNotMenu = false;
     engine::Ref<engine::GameObject> minimap;
     engine::Ref<engine::GameObject> objectiveIndicator;
+    // The cloud copy.
+    engine::Ref<engine::GameObject> gpgsManager;              // carries the GpgsAuthentication
+    engine::Ref<GpgsAuthentication> gpgsAuthentication;       // looked up on gpgsManager
 };

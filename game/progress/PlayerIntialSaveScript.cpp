@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "game/progress/SaveSystem.h"
 
 void PlayerIntialSaveScript::Start() {

@@ -53,6 +53,12 @@ TEST_F(ContentTest, ContentMistakesAreReportedWithFileObjectPathComponentAndFiel
         {R"({"objects": [{"name": "P", "layer": "Sky"}]})", "/P.layer: unknown layer \"Sky\""},
         {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "label": "forbidden"}]}]})",
          "/P/Probe: label may not be \"forbidden\""},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": {"rnge": 2}}]}]})",
+         "/P/Probe.reach.rnge: unknown field"},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": {"steps": [1, "two"]}}]}]})",
+         "/P/Probe.reach.steps[1]: expected an integer, got \"two\""},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": 3}]}]})",
+         "/P/Probe.reach: unknown field"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -107,6 +113,15 @@ TEST_F(ContentTest, MalformedDescriptionsInstancesAndValuesAreRefusedWithWhereAn
         });
         EXPECT_TRUE(found) << c.scene.substr(0, 200) << "\n  first error: " << (errors.empty() ? "(none)" : errors[0]);
     }
+}
+
+TEST_F(ContentTest, AStructHeldByAComponentTakesItsMembersFromANestedObject) {
+    Write("scenes/Nested.json",
+          R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": {"range": 2.5, "steps": [3, 4]}}]}]})");
+    ASSERT_TRUE(engine().LoadSceneNow("Nested"));
+    const Probe& p = Get<Probe>("/P");
+    EXPECT_EQ(p.reach.range, 2.5f);
+    EXPECT_EQ(p.reach.steps, (std::vector<int>{3, 4}));
 }
 
 TEST_F(ContentTest, ValidateReportsEveryErrorOfEveryScene) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -18,6 +18,10 @@ public:
     engine::Ref<Probe> peer;
     bool useOtherInUpdate = false;
     bool routineOnStart = false;
+    struct Reach {
+        float range = 0.0f;
+        std::vector<int> steps;
+    } reach;
 
     static void Reflect(engine::TypeBuilder<Probe>& t) {
         t.Field("label", &Probe::label)
@@ -25,6 +29,8 @@ public:
             .Field("peer", &Probe::peer)
             .Field("useOtherInUpdate", &Probe::useOtherInUpdate)
             .Field("routineOnStart", &Probe::routineOnStart)
+            .Field("reach.range", &Probe::reach, &Reach::range)
+            .Field("reach.steps", &Probe::reach, &Reach::steps)
             .Method("Ping", &Probe::Ping)
             .Method("Say", &Probe::Say)
             .Check([](const Probe& p) { return p.label == "forbidden" ? std::string("label may not be \"forbidden\"") : std::string(); });

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/NumberText.h"
 #include "engine/math/Quat.h"
 #include "game/parkour/ParkourSystem.h"

@@ -16,16 +16,6 @@ class PlayerResultTest : public YardFixture {
 protected:
     bool Shown(std::string_view path) { return Find(path).activeInHierarchy(); }
     std::filesystem::path Record() { return dataDir() / "Player.text"; }
-    // Picks the package up and hands it over at once, then lets the result frame run.
-    void Deliver() {
-        for (glm::vec3 from : {glm::vec3(-40, 0, 7), glm::vec3(-40, 0, 17)}) {
-            Place(from, 2);
-            inputs->move = {0, 1};
-            StepUntil([&] { return from.z > 10 ? Get<MainMission>("/Player").IsDelivered() : !Shown("/Package"); }, 200);
-            inputs->move = {0, 0};
-        }
-        Step();
-    }
 };
 
 TEST_F(PlayerResultTest, PreparationWritesTheEmptyRecordAndLogsItsTotals) {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/TextLabel.h"
+#include "game/mission/MainMission.h"
 #include "game/player/MovekitInputs.h"
 #include "game/player/ThirdPersonController.h"
 #include "support/SceneFixture.h"
@@ -32,6 +33,19 @@ protected:
         Step(settleFrames);
     }
     std::string Label(std::string_view path) { return Get<engine::TextLabel>(path).text(); }
+    // Picks the package up and hands it over at once, then runs `framesAfter` more frames
+    // (the hand-over frame itself already works out the result).
+    void Deliver(int framesAfter = 1) {
+        for (glm::vec3 from : {glm::vec3(-40, 0, 7), glm::vec3(-40, 0, 17)}) {
+            Place(from, 2);
+            inputs->move = {0, 1};
+            StepUntil([&] { return from.z > 10 ? Get<MainMission>("/Player").IsDelivered()
+                                               : !Find("/Package").activeInHierarchy(); },
+                      200);
+            inputs->move = {0, 0};
+        }
+        Step(framesAfter);
+    }
 
     engine::GameObject* player = nullptr;
     Movekit::ThirdPersonController* controller = nullptr;
