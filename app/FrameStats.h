@@ -10,8 +10,9 @@ public:
     // One frame: its work in seconds (input to swap), and the time since the run began.
     void Add(double workSeconds, double nowSeconds);
 
-    // The line for the frames gathered so far (e.g. "frame ms p50 9.1 p90 11.0 p99 14.2
-    // max 15.0 over 180 frames, 36.0 fps"), and forgets them.
+    // Prints the line for the frames gathered since the last one (e.g. "frame ms p50 9.1
+    // p90 11.0 p99 14.2 max 15.0 over 180 frames, 36.0 fps") and forgets them; nothing
+    // when no frame came.
     void Report(double nowSeconds, std::FILE* out);
 
 private:

@@ -47,6 +47,7 @@ long RunWindowed(engine::Engine& engine, const CommandLine& cl, Watcher& watcher
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                                                       1.0 / engine::Application::targetFrameRate)));
     }
+    if (cl.stats) stats.Report(std::chrono::duration<double>(Clock::now() - begin).count(), stdout);
     return frame;
 }
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
             watcher.Look(engine);
             ++frame;
         }
+        if (cl->stats) stats.Report(std::chrono::duration<double>(Clock::now() - begin).count(), stdout);
     }
     watcher.Final(engine);
     const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
