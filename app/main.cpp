@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "courier: no window: %s\n", render ? render->startError().c_str() : "no renderer");
             return 1;
         }
+        // Only a screenshot taken after the run needs each frame kept past its showing.
+        render->SetKeepFrames(!cl->screenshot.empty());
         frame = RunWindowed(engine, *cl, watcher);
         if (!cl->screenshot.empty()) {
             engine::Picture picture;

@@ -57,6 +57,7 @@ void BM_RenderFrame(benchmark::State& state) {
         return;
     }
     render->SetFrameSize(1280, 720);
+    render->SetKeepFrames(false);  // as the game plays in a window
     if (!engine.LoadSceneFromText(kScene, "bench")) {
         state.SkipWithError("scene did not load");
         return;

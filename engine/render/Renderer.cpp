@@ -296,7 +296,9 @@ void Renderer::BeginFrame(glm::ivec2 windowSize, const FrameQuality& quality) {
     std::string error;
     if (!scene_.Matches(sw, sh, samples) && !scene_.Create(sw, sh, samples, true, error))
         Log::Error("scene buffer: " + error);
-    if (!frame_.Matches(window_.x, window_.y, 1) && !frame_.Create(window_.x, window_.y, 1, false, error))
+    if (!keepFrames_)
+        frame_.Destroy();
+    else if (!frame_.Matches(window_.x, window_.y, 1) && !frame_.Create(window_.x, window_.y, 1, false, error))
         Log::Error("frame buffer: " + error);
 
     // Everything the views draw, placed once for the frame.
@@ -553,7 +555,7 @@ void Renderer::ComposeScene(const PostEffect& effect) {
     // A multisampled picture of the frame's size is averaged by the post pass itself.
     const bool direct = scene_.samples() > 1 && scene_.width() == window_.x && scene_.height() == window_.y;
     if (!direct) scene_.Resolve();
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
+    gl::BindFramebuffer(GL_FRAMEBUFFER, output());
     gl::Viewport(0, 0, window_.x, window_.y);
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
@@ -632,7 +634,7 @@ TextMetrics Renderer::DrawText(std::string_view text, const TextStyle& style, gl
 
 void Renderer::FlushUi() {
     if (uiVertices_.empty()) return;
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
+    gl::BindFramebuffer(GL_FRAMEBUFFER, output());
     gl::Viewport(0, 0, window_.x, window_.y);
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
@@ -667,20 +669,22 @@ void Renderer::FlushUi() {
 void Renderer::EndFrame() {
     if (!composed_) ComposeScene(PostEffect{});
     FlushUi();
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::BlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (keepFrames_) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::BlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     drawCallsLast_ = drawCalls_;
 }
 
 bool Renderer::ReadFrame(Picture& out) const {
-    if (!frame_.framebuffer()) return false;
+    if (keepFrames_ && !frame_.framebuffer()) return false;
     out.width = window_.x;
     out.height = window_.y;
     out.rgba.resize(static_cast<size_t>(window_.x) * static_cast<size_t>(window_.y) * 4);
     std::vector<uint8_t> upsideDown(out.rgba.size());
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, output());
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, window_.x, window_.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -110,8 +110,13 @@ public:
     RenderTarget& CreateTarget(int width, int height);
     // The target that stands for a render texture, made (or resized) to its size.
     RenderTarget& TargetFor(const RenderTexture& texture);
-    // The last finished frame (window size), top row first.
+    // The last finished frame (window size), top row first. Without a kept copy it reads
+    // the window's own buffer, which holds the frame only until the window shows it.
     bool ReadFrame(Picture& out) const;
+    // Keeps a copy of each finished frame that stays readable after the window shows it
+    // (on by default). Off, the frame is composed straight into the window: one
+    // full-screen copy less.
+    void SetKeepFrames(bool keep) { keepFrames_ = keep; }
     glm::ivec2 frameSize() const { return window_; }
     int drawCallsLastFrame() const { return drawCallsLast_; }
 
@@ -160,6 +165,9 @@ private:
     glm::ivec2 window_{0};
     FrameQuality quality_;
     bool composed_ = false;
+    bool keepFrames_ = true;
+    // Where the frame is composed: the kept copy, or the window (0).
+    GLuint output() const { return keepFrames_ ? frame_.framebuffer() : 0; }
 
     std::vector<DrawItem> items_;
     std::vector<Instance> instances_;

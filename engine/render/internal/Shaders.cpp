@@ -51,20 +51,22 @@ uniform vec3 uFogParams;          // start, end, density
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
-float Lit() {
+// 1 where the shadow light reaches, down to 0 in its shadow. The tests multiply rather
+// than branch: a branch that differs between neighbouring pixels costs both sides.
+float Shadowed() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    return texture(uShadowMap, p);  // linear filtering: a 2 x 2 comparison, soft at the edge
+    float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0) * step(p.z, 1.0);
+    return mix(1.0, texture(uShadowMap, p), inside);  // linear filtering: a 2 x 2 comparison, soft at the edge
 }
 
 void main() {
     vec3 n = normalize(vNormal);
+    float shade = 1.0;
+    if (uShadowLight >= 0) shade = mix(1.0, Shadowed(), uShadowStrength * vReceive);
     vec3 light = uAmbient;
     for (int i = 0; i < uLightCount; ++i) {
         float facing = max(dot(n, -uLightDirection[i]), 0.0);
-        float shade = 1.0;
-        if (i == uShadowLight && vReceive > 0.5 && facing > 0.0) shade = mix(1.0, Lit(), uShadowStrength);
-        light += uLightColor[i] * facing * shade;
+        light += uLightColor[i] * facing * (i == uShadowLight ? shade : 1.0);
     }
     vec3 color = vColor * light;
     if (uFogMode != 0) {
