@@ -71,7 +71,10 @@ void FigureRig::Reflect(TypeBuilder<FigureRig>& t) {
         .Field("ankleHeight", &FigureRig::ankleHeight)
         .Field("aimLayer", &FigureRig::aimLayer)
         .Field("aimLeftHand", &FigureRig::aimLeftHand)
-        .Field("aimRightHand", &FigureRig::aimRightHand);
+        .Field("aimRightHand", &FigureRig::aimRightHand)
+        .Field("ledgeLayer", &FigureRig::ledgeLayer)
+        .Field("ledgeLeftHand", &FigureRig::ledgeLeftHand)
+        .Field("ledgeRightHand", &FigureRig::ledgeRightHand);
 }
 
 void FigureRig::OnEnable() {
@@ -85,6 +88,7 @@ void FigureRig::OnDisable() {
 void FigureRig::Start() {
     animator_ = gameObject().GetComponentInParent<Animator>();
     aimLayerIndex_ = animator_ && !aimLayer.empty() ? animator_->GetLayerIndex(aimLayer) : -1;
+    ledgeLayerIndex_ = animator_ && !ledgeLayer.empty() ? animator_->GetLayerIndex(ledgeLayer) : -1;
 }
 
 glm::vec3 FigureRig::LeanToReach(glm::vec3 body, glm::vec3 up, glm::vec3 leftHandAt, glm::vec3 rightHandAt) const {
@@ -127,19 +131,26 @@ void FigureRig::Apply() {
     const glm::vec3 rightFootAt = PartOffset(static_cast<int>(AvatarTarget::RightFoot)) + kUp * ankleHeight;
     glm::vec3 leftHandAt = PartOffset(static_cast<int>(AvatarTarget::LeftHand));
     glm::vec3 rightHandAt = PartOffset(static_cast<int>(AvatarTarget::RightHand));
-    if (const Animator* a = animator_.tryGet(); a && aimLayerIndex_ >= 0) {
-        const float w = Mathf::Clamp01(a->GetLayerWeight(aimLayerIndex_));
-        leftHandAt += (aimLeftHand - leftHandAt) * w;
-        rightHandAt += (aimRightHand - rightHandAt) * w;
+    // Layers that hold the hands somewhere of their own, by their weights.
+    if (const Animator* a = animator_.tryGet()) {
+        const int layers[2] = {ledgeLayerIndex_, aimLayerIndex_};
+        const glm::vec3 lefts[2] = {ledgeLeftHand, aimLeftHand}, rights[2] = {ledgeRightHand, aimRightHand};
+        for (int i = 0; i < 2; ++i) {
+            if (layers[i] < 0) continue;
+            const float w = Mathf::Clamp01(a->GetLayerWeight(layers[i]));
+            leftHandAt += (lefts[i] - leftHandAt) * w;
+            rightHandAt += (rights[i] - rightHandAt) * w;
+        }
     }
 
     // The spine leans along the line from the feet to the hips (upright over the feet,
     // lying down when the hips fall away from them), and bends on toward the hands as far
     // as the arms need to reach them (a hand on a wall below the hips).
+    // A figure without legs (a drone's body) or arms leans for neither.
     const glm::vec3 feet = (leftFootAt + rightFootAt) * 0.5f;
     glm::vec3 up = body - feet;
-    up = glm::dot(up, up) > 1e-6f ? glm::normalize(up) : kUp;
-    up = LeanToReach(body, up, leftHandAt, rightHandAt);
+    up = glm::dot(up, up) > 1e-6f && (leftThigh || rightThigh) ? glm::normalize(up) : kUp;
+    if (leftUpperArm || rightUpperArm) up = LeanToReach(body, up, leftHandAt, rightHandAt);
     const glm::quat spine = AxesRotation(up, kFront);
     const glm::vec3 side = spine * kRight, chestFront = spine * kFront;
     const glm::quat facing = AxesRotation(kUp, kFront);

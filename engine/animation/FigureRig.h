@@ -2,8 +2,10 @@
 // Poses a jointed figure (the nodes of a player, NPC or menu character model) from the body
 // parts its Animator's pose gives: the hips at the Body part, the spine leaning from the
 // feet toward it (and on toward hands out of the arms' reach), arms and legs reaching the hands and feet with two bones each (elbows
-// bend back, knees forward), the head on the spine. Where a layer named `aimLayer` has
-// weight, the hands move toward the aim pose (a rifle held at the shoulder).
+// bend back, knees forward), the head on the spine. Where the layers named `ledgeLayer`
+// and `aimLayer` have weight, the hands move toward their poses (arms spread on a ledge, a
+// rifle held at the shoulder). Every node is optional: a figure without legs or arms (a
+// drone's body on its hips node) stays upright.
 //
 // Each node is placed at the joint its bone starts from and turned so that its -y axis
 // runs along the bone and its +z faces the figure's front: content hangs the meshes below
@@ -37,6 +39,9 @@ public:
     std::string aimLayer = "Aim";
     glm::vec3 aimLeftHand{-0.05f, 1.32f, 0.62f};  // hand offsets from the root at full aim
     glm::vec3 aimRightHand{0.14f, 1.3f, 0.3f};
+    std::string ledgeLayer = "Ledge";                // its weight spreads the arms along the wall behind
+    glm::vec3 ledgeLeftHand{-0.62f, 1.25f, -0.12f};  // hand offsets from the root on a ledge
+    glm::vec3 ledgeRightHand{0.62f, 1.25f, -0.12f};
 
     static void Reflect(TypeBuilder<FigureRig>& t);
 
@@ -54,6 +59,7 @@ private:
     glm::vec3 LeanToReach(glm::vec3 body, glm::vec3 up, glm::vec3 leftHandAt, glm::vec3 rightHandAt) const;
     Ref<Animator> animator_;
     int aimLayerIndex_ = -1;
+    int ledgeLayerIndex_ = -1;
     int registryIndex_ = -1;
 };
 

@@ -142,19 +142,29 @@ INSTANTIATE_TEST_SUITE_P(Moves, FigureMatchTest,
                                            MatchedPart{"StepUp", AvatarTarget::RightFoot, 0.5f},
                                            MatchedPart{"JumpUp", AvatarTarget::RightFoot, 0.55f}));
 
-TEST_F(FigureRigTest, TheAimLayerBringsTheHandsToTheAimPoseByItsWeight) {
-    const int aim = Anim().GetLayerIndex("Aim");
-    ASSERT_GE(aim, 0);
-    Step();
-    const glm::vec3 rest = At("RightHand");
-    const glm::vec3 aimed = Find("/Hero").transform().TransformPoint(rig_->aimRightHand);
-    Anim().SetLayerWeight(aim, 0.5f);
-    Step();
-    EXPECT_LT(glm::length(At("RightHand") - (rest + aimed) * 0.5f), 0.01f);
-    Anim().SetLayerWeight(aim, 1.0f);
-    Step();
-    EXPECT_LT(glm::length(At("RightHand") - aimed), 0.01f);
-    ExpectBones();
+// The aim layer brings the hands to the rifle's hold, the ledge layer spreads them along
+// the wall, each by its weight.
+TEST_F(FigureRigTest, HandHoldingLayersMoveTheHandsByTheirWeights) {
+    struct Layer {
+        const char* name;
+        glm::vec3 engine::FigureRig::*hand;
+    };
+    for (const Layer& l : {Layer{"Aim", &engine::FigureRig::aimRightHand}, Layer{"Ledge", &engine::FigureRig::ledgeRightHand}}) {
+        const int layer = Anim().GetLayerIndex(l.name);
+        ASSERT_GE(layer, 0) << l.name;
+        Anim().SetLayerWeight(layer, 0.0f);
+        Step();
+        const glm::vec3 rest = At("RightHand");
+        const glm::vec3 held = Find("/Hero").transform().TransformPoint(rig_->*l.hand);
+        Anim().SetLayerWeight(layer, 0.5f);
+        Step();
+        EXPECT_LT(glm::length(At("RightHand") - (rest + held) * 0.5f), 0.01f) << l.name;
+        Anim().SetLayerWeight(layer, 1.0f);
+        Step();
+        EXPECT_LT(glm::length(At("RightHand") - held), 0.01f) << l.name;
+        ExpectBones();
+        Anim().SetLayerWeight(layer, 0.0f);
+    }
 }
 
 TEST_F(FigureRigTest, DyingLaysTheFigureDown) {
@@ -163,6 +173,21 @@ TEST_F(FigureRigTest, DyingLaysTheFigureDown) {
     EXPECT_LT(At("Head").y, 0.5f);
     EXPECT_LT(At("Torso").y, 0.3f);
     ExpectBones();
+}
+
+// A figure of nothing but a body (the drone's model) bobs with its clips and stays upright.
+TEST_F(AnimatorFixture, ADroneModelsBodyHoversWithTheClipAndStaysUpright) {
+    LoadScene(R"({"objects": [{"name": "Drone", "components": [{"type": "Animator", "controller": "assets/animators/Drone.json"}],
+        "children": [{"name": "Model", "prefab": "prefabs/DroneModel.json"}]}]})");
+    const engine::Transform& body = Find("/Drone/Model/Body").transform();
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 72; ++i) {  // one 2 s hover
+        Step();
+        low = std::min(low, body.position().y);
+        high = std::max(high, body.position().y);
+        EXPECT_LT(engine::Vec::Angle(body.up(), {0, 1, 0}), 0.01f);
+    }
+    EXPECT_NEAR(high - low, 0.08f, 0.01f);
 }
 
 }  // namespace
