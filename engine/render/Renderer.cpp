@@ -552,6 +552,19 @@ void Renderer::ClearScene(glm::vec4 color) {
 void Renderer::ComposeScene(const PostEffect& effect) {
     if (composed_) return;
     composed_ = true;
+    // Without an effect the picture only needs copying (resolving), which is cheaper
+    // than a shader pass over every pixel.
+    if (effect.tint == glm::vec3(1.0f) && effect.saturation == 1.0f && effect.vignette <= 0.0f) {
+        scene_.Resolve();
+        gl::Disable(GL_SCISSOR_TEST);
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, output());
+        const bool sameSize = scene_.width() == window_.x && scene_.height() == window_.y;
+        gl::BlitFramebuffer(0, 0, scene_.width(), scene_.height(), 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
+                            sameSize ? GL_NEAREST : GL_LINEAR);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     // A multisampled picture of the frame's size is averaged by the post pass itself.
     const bool direct = scene_.samples() > 1 && scene_.width() == window_.x && scene_.height() == window_.y;
     if (!direct) scene_.Resolve();
