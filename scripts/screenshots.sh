@@ -16,7 +16,18 @@ shot() {  # name frames [input script]
   "$bin" "${args[@]}" >/dev/null
   echo "screenshots: $out/$1.png"
 }
+# Level 1's script from the moment level 1 starts (its menu entries left out): the
+# pictures start in the level itself, so their frames do not hang on the menu's timing.
+level=$data/level1-from-start.json
+python3 - content/input/level1.json "$level" <<'PY'
+import json, sys
+script = json.load(open(sys.argv[1]))
+entries = script["entries"]
+first = next(i for i, e in enumerate(entries) if e.get("scene") == "1")
+script["entries"] = entries[first:]
+json.dump(script, open(sys.argv[2], "w"))
+PY
 shot level1-start 40
-shot level1-vault 136 content/input/level1.json
-shot level1-climb 318 content/input/level1.json
-shot level1-result 1030 content/input/level1.json
+shot level1-vault 136 "$level"
+shot level1-climb 318 "$level"
+shot level1-result 1030 "$level"

@@ -21,9 +21,12 @@ protected:
     void SetUp() override { data_ = MakeTempDir("e2e-level1"); }
     void TearDown() override { std::filesystem::remove_all(data_); }
 
-    RunResult Play(const std::string& script, int frames, const std::string& watch) {
-        return RunCourier({"--headless", "--scene", "1", "--frames", std::to_string(frames), "--data-dir", data_.string(),
-                           "--input", script, "--watch", watch});
+    // Plays from `scene`, or from the first scene (the menu) when it is empty.
+    RunResult Play(const std::string& script, int frames, const std::string& watch, const std::string& scene = "1") {
+        std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", data_.string(),
+                                      "--input", script, "--watch", watch};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+        return RunCourier(args);
     }
     // The player's position at the end of a run.
     glm::vec3 End(const RunResult& r) {
@@ -47,7 +50,8 @@ const std::string kResultWatch =
     "/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText,/LevelCompleteCanvas/Stars/Star5";
 
 TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
-    const auto r = Play(kContent + "/input/level1.json", 1000, kResultWatch);
+    // The level's script starts at the menu; 1100 frames end on the level-complete screen.
+    const auto r = Play(kContent + "/input/level1.json", 1100, kResultWatch, "");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto tasks = r.LinesWith("/HUD/TaskText:");
     ASSERT_EQ(tasks.size(), 3u) << r.out;
@@ -82,7 +86,7 @@ TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     EXPECT_EQ(copy->levelNumber, 0);
 
     // A second delivery adds to the totals and keeps the best of the level.
-    const auto again = Play(kContent + "/input/level1.json", 1000, kResultWatch);
+    const auto again = Play(kContent + "/input/level1.json", 1100, kResultWatch, "");
     ASSERT_EQ(again.exitCode, 0) << again.out;
     auto second = Record();
     ASSERT_TRUE(second);
