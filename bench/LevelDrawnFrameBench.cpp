@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/GlFunctions.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -19,12 +18,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 36.0f;
 
-// Loads level 1 with its script and plays its first second; false when it could not.
+// Level 1 from the menu as its script plays it, with the minimap switched off or left on.
 bool StartLevel(engine::Engine& engine, bool minimap) {
-    if (!engine.LoadSceneNow("1")) return false;
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
-    for (int i = 0; i < 36; ++i) engine.Frame(kFrame);  // past Start (which shows the minimap)
+    if (!courier::bench::StartLevelOne(engine)) return false;
     if (!minimap) {
         for (const char* path : {"/Player/MinimapCamera", "/GuidanceHUD/Minimap"})
             if (engine::GameObject* g = engine.activeScene().FindPath(path).tryGet()) g->SetActive(false);
@@ -43,7 +39,7 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
     engine::RenderSystem* render = engine::RenderSystem::Current();
     const bool minimap = state.range(0) != 0;
     if (!StartLevel(engine, minimap)) {
-        state.SkipWithError("level 1 did not load");
+        state.SkipWithError("the level script does not reach level 1");
         return;
     }
     uint64_t allocations = 0;

@@ -3,8 +3,10 @@
 // saving and loading the record.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/NrbfWriter.h"
 #include "game/mission/MainMission.h"
@@ -22,20 +24,20 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 
+using courier::bench::StartLevelOne;
+
 void BM_LevelFrame(benchmark::State& state) {
     auto engine = courier::bench::MakeBenchEngine();
-    engine->LoadSceneNow("1");
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
-    for (int i = 0; i < 36; ++i) engine->Frame(kFrame);  // past Start and the first loads
+    if (!StartLevelOne(*engine)) {
+        state.SkipWithError("the level script does not reach level 1");
+        return;
+    }
     uint64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         if (frames == 36 * 20) {  // replay the run before the hand-over's one-off work
             state.PauseTiming();
-            engine->LoadSceneNow("1");
-            engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
-            for (int i = 0; i < 36; ++i) engine->Frame(kFrame);
+            StartLevelOne(*engine);
             frames = 0;
             state.ResumeTiming();
         }
@@ -48,19 +50,27 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
-// Frames after the hand-over, in each of which the second record copy is written and
-// read back through the disk.
+// Frames after the hand-over: the level-complete screen over a stopped clock, while the
+// mission keeps switching the delivery zone (a collider leaving and rejoining the world)
+// and the second record copy is written and read back through the disk.
 void BM_LevelFrameAfterDelivery(benchmark::State& state) {
     auto engine = courier::bench::MakeBenchEngine();
-    engine->LoadSceneNow("1");
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+    if (!StartLevelOne(*engine)) {
+        state.SkipWithError("the level script does not reach level 1");
+        return;
+    }
     const MainMission* mission = engine->activeScene().FindPath("/Player")->FindComponent<MainMission>();
     for (int i = 0; i < 36 * 120 && !mission->IsDelivered(); ++i) engine->Frame(kFrame);
     if (!mission->IsDelivered()) {
         state.SkipWithError("the level script did not deliver the package");
         return;
     }
+    // The script would press Next on the level-complete screen: it stops here instead.
+    std::vector<std::string> errors;
+    engine::InputSystem::current()->LoadScriptText(R"({"entries": []})", "none", errors);
+    for (int i = 0; i < 36 * 5; ++i) engine->Frame(kFrame);  // past the result and the level-complete screen
+    const engine::PhysicsWorld& world = engine->system<engine::PhysicsSystem>()->world();
+    const uint64_t shapesBefore = world.shapesMade();
     uint64_t allocations = 0;
     for (auto _ : state) {
         courier::bench::AllocationScope scope;
@@ -68,6 +78,8 @@ void BM_LevelFrameAfterDelivery(benchmark::State& state) {
         allocations += scope.count();
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["shapes_per_frame"] =
+        benchmark::Counter(static_cast<double>(world.shapesMade() - shapesBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelFrameAfterDelivery)->Unit(benchmark::kMicrosecond);
 

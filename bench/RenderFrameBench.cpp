@@ -88,6 +88,13 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = render->renderer()->drawCallsLastFrame();
 }
 // boxes, quality level (0 Very Low ... 3 High)
-BENCHMARK(BM_RenderFrame)->Args({100, 3})->Args({1000, 3})->Args({1000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrame)
+    ->Args({100, 3})
+    ->Args({100, 2})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({1000, 3})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

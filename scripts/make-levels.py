@@ -35,6 +35,16 @@ def yrot(o, deg):
     o["rotation"] = [0, deg, 0]
     return o
 
+# Walls along the four edges of the ground, high enough that no jump clears them: nothing
+# in a level leads off the world.
+def edges(ground):
+    (x, _, z), (w, _, d) = ground
+    EDGE = [0.48, 0.5, 0.55, 1]
+    return [box("EdgeEast", "Default", (x + w / 2 + 0.5, 5, z), (1, 10, d + 2), EDGE),
+            box("EdgeWest", "Default", (x - w / 2 - 0.5, 5, z), (1, 10, d + 2), EDGE),
+            box("EdgeSouth", "Default", (x, 5, z - d / 2 - 0.5), (w, 10, 1), EDGE),
+            box("EdgeNorth", "Default", (x, 5, z + d / 2 + 0.5), (w, 10, 1), EDGE)]
+
 def package(pos):
     o = root("Package"); o["position"] = list(pos); return o
 def zone(pos):
@@ -54,7 +64,8 @@ LEVEL_OWN = ("Level", "DropTower", "Package", "DeliveryZone", "Buyer", "Player")
 def level(n, timer, geometry, pkg, zn, by, next_scene, ground):
     # Every root of level 1 but its own layout, in level 1's order; the layout goes where
     # level 1 has its own.
-    own = [{"name": "Level", "children": [box("Ground", "Ground", ground[0], ground[1], [0.36, 0.42, 0.34, 1])] + geometry},
+    own = [{"name": "Level", "children": [box("Ground", "Ground", ground[0], ground[1], [0.36, 0.42, 0.34, 1])] + geometry +
+                                          edges(ground)},
            package(pkg), zone(zn), buyer(*by)]
     objs = []
     for o in lvl1["objects"]:

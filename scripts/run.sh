@@ -12,4 +12,7 @@ watch=/LevelCanvas,/LoadingScreen,/HUD/TaskText,/LevelCompletedBanner,/LevelComp
 watch+=,/LevelCompleteCanvas/ResultHeading,/LevelCompleteCanvas/TimeLeftText,/LevelCompleteCanvas/KillsText
 watch+=,/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText
 for i in 1 2 3 4 5; do watch+=,/LevelCompleteCanvas/Stars/Star$i; done
-exec "$bin" --headless --input content/input/level1.json --frames 1300 --watch "$watch"
+# A scratch data folder, so the scripted demo never adds to the player's own saves.
+data=$(mktemp -d "${TMPDIR:-/tmp}/courier-demo.XXXXXX")
+echo "run: saves and preferences of this run go to $data (not the real save folder)"
+exec "$bin" --headless --input content/input/level1.json --frames 1300 --watch "$watch" --data-dir "$data"

@@ -4,22 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
-
 namespace {
 std::atomic<uint64_t> allocations{0};
-
-// The physics library allocates through its own hooks, not operator new: count those too.
-void* CountedPhysicsAlloc(size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
 }
-void PhysicsFree(void* p) { std::free(p); }
-const bool physicsCounted = [] {
-    btAlignedAllocSetCustom(CountedPhysicsAlloc, PhysicsFree);
-    return true;
-}();
-}  // namespace
 
 namespace courier::bench {
 uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
@@ -45,3 +32,17 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+// Bullet allocates through its own hooks (malloc by default), out of operator new's sight.
+#include <LinearMath/btAlignedAllocator.h>
+namespace {
+void* CountedBulletAlloc(size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n);
+}
+void BulletFree(void* p) { std::free(p); }
+const bool kBulletCounted = [] {
+    btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
+    return true;
+}();
+}  // namespace

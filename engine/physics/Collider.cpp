@@ -11,7 +11,7 @@ Collider::Collider() = default;
 
 Collider::~Collider() {
     if (body_ && (body_->index >= 0 || body_->parked))
-        if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
+        if (PhysicsWorld* w = PhysicsWorld::Current()) w->Forget(*this);
 }
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {

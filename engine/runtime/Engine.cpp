@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 
@@ -31,14 +32,18 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
     const std::filesystem::path data = DataFolder::Resolve(options_.dataDir);
     Application::SetPersistentDataPath(data.string());
+    const std::string dataProblem = DataFolder::Problem(data);
+    // The record copies and the cloud saves live one folder down.
+    if (dataProblem.empty()) RemoveStaleTemporaries(data, true);
     if (options_.logToFile) Log::OpenFile(data / "courier.log");
+    if (!dataProblem.empty()) Log::Error(dataProblem);
     prefs_ = std::make_unique<PrefsStore>(data / "prefs.txt");
-    prefs_->Load();
+    if (dataProblem.empty()) prefs_->Load();
     Prefs::Use(prefs_.get());
 
     content_ = std::make_unique<Content>(options_.contentDir);
     std::vector<std::string> errors;
-    ready_ = content_->LoadProject(errors);
+    ready_ = content_->LoadProject(errors) && dataProblem.empty();
     for (const auto& e : errors) Log::Error(e);
 
     active_ = std::make_unique<Scene>("Untitled");
@@ -402,8 +407,16 @@ void Engine::ActivateStaged(std::unique_ptr<Scene> staged) {
     UnloadScene(*active_);
     active_ = std::move(staged);
     active_->live_ = true;
+    const size_t firstNew = scriptOrder_.size();
     std::vector<GameObject*> roots = active_->rootObjects();
     for (GameObject* root : roots) BringToLife(*root);
+    // The window is focused before any scene exists and SDL reports no change then, so the
+    // new scene hears the current focus once, as it would at a change (cursor lock, say).
+    const bool focused = Application::isFocused();
+    for (size_t i = firstNew; i < scriptOrder_.size(); ++i) {
+        Component* c = scriptOrder_[i];
+        if (Runnable(c)) ComponentCalls::ApplicationFocus(*c, focused);
+    }
 }
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoad(std::string_view name) {

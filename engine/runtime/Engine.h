@@ -57,7 +57,8 @@ public:
     const EngineOptions& options() const { return options_; }
     Content& content() { return *content_; }
     PrefsStore& prefs() { return *prefs_; }
-    // False when project settings could not be read (errors were logged).
+    // False when project settings could not be read or the data folder cannot be used
+    // (errors were logged).
     bool ready() const { return ready_; }
 
     Scene& activeScene() override { return *active_; }

@@ -87,16 +87,17 @@ private:
     }
 
     void DrawImage(const Image& image) {
+        const glm::vec4 color = image.shownColor();
         glm::vec2 p, s;
-        if (image.color.w <= 0.0f || !ScreenRect(image.gameObject(), p, s)) return;
-        if (image.imageType == Image::Type::Simple) return r_.DrawUiRect(p, s, image.color);
+        if (color.w <= 0.0f || !ScreenRect(image.gameObject(), p, s)) return;
+        if (image.imageType == Image::Type::Simple) return r_.DrawUiRect(p, s, color);
         const float fill = image.fillAmount();
         if (fill <= 0.0f) return;
         switch (image.fillMethod) {
-            case Image::FillMethod::Horizontal: return r_.DrawUiRect(p, {s.x * fill, s.y}, image.color);
+            case Image::FillMethod::Horizontal: return r_.DrawUiRect(p, {s.x * fill, s.y}, color);
             case Image::FillMethod::Vertical:
-                return r_.DrawUiRect({p.x, p.y + s.y * (1.0f - fill)}, {s.x, s.y * fill}, image.color);
-            case Image::FillMethod::Radial360: return DrawPie(p, s, fill, image.color);
+                return r_.DrawUiRect({p.x, p.y + s.y * (1.0f - fill)}, {s.x, s.y * fill}, color);
+            case Image::FillMethod::Radial360: return DrawPie(p, s, fill, color);
         }
     }
 
@@ -132,12 +133,13 @@ private:
     }
 
     void DrawRawImage(const RawImage& raw) {
+        const glm::vec4 color = raw.shownColor();
         glm::vec2 p, s;
-        if (raw.color.w <= 0.0f || !ScreenRect(raw.gameObject(), p, s)) return;
+        if (color.w <= 0.0f || !ScreenRect(raw.gameObject(), p, s)) return;
         const RenderTexture* tex = raw.texture.tryGet();
-        if (!tex) return r_.DrawUiRect(p, s, raw.color);
+        if (!tex) return r_.DrawUiRect(p, s, color);
         const glm::vec4 uv = raw.uvRect;
-        r_.DrawUiRect(p, s, raw.color, r_.TargetFor(*tex).texture(), {uv.x, uv.y + uv.w, uv.x + uv.z, uv.y});
+        r_.DrawUiRect(p, s, color, r_.TargetFor(*tex).texture(), {uv.x, uv.y + uv.w, uv.x + uv.z, uv.y});
     }
 
     void DrawLabel(const TextLabel& label) {

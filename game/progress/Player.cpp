@@ -1,7 +1,8 @@
 #include "game/progress/Player.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,28 @@ DeliveryEarnings EarningsFor(float timeLeft, int kills, int level) {
     const float tc = t * c;
     const float xp = (tc * (l * 0.15f + 5.0f)) * 0.5f;
     const float money = (l * 0.15f + 3.0f) * (tc * 1.6f);
-    return {static_cast<float>(static_cast<int>(xp)), static_cast<int>(money)};
+    return {std::trunc(xp), SaturatingInt(money)};
+}
+
+int SaturatingInt(float value) {
+    // A float at or past 2^31 has no int; truncation toward zero inside the range.
+    constexpr float kLimit = 2147483648.0f;
+    if (std::isnan(value)) return 0;
+    if (value >= kLimit) return std::numeric_limits<int>::max();
+    if (value < -kLimit) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+int SaturatingAdd(int total, int amount) {
+    int sum = 0;
+    if (!__builtin_add_overflow(total, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+float SaturatingAdd(float total, float amount) {
+    const float sum = total + amount;
+    if (std::isfinite(sum) || !std::isfinite(total) || !std::isfinite(amount)) return sum;
+    return sum > 0.0f ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
 }
 
 void Player::Start() {
@@ -47,7 +69,7 @@ void Player::Start() {
     playerXp.assign(static_cast<size_t>(totalLevel), 0.0f);
     engine::Log::Info("totalLevel = " + engine::IntText(totalLevel));
 
-    if (!std::filesystem::exists(SaveSystem::RecordPath())) SaveSystem::SavePlayer(*this);
+    if (!SaveSystem::RecordExists()) SaveSystem::SavePlayer(*this);
     const std::optional<PlayerData> data = SaveSystem::LoadPlayer();
 
     if (!thisIsNotMenu) {
@@ -107,9 +129,10 @@ void Player::Update() {
     if (textMeshTotalXp) textMeshTotalXp->SetText(engine::FloatText(playerXpp));
     if (textMeshTotalMoneyEarned) textMeshTotalMoneyEarned->SetText(engine::IntText(moneyEarned));
 
-    totalXp += playerXpp;
+    // The totals stop at the largest value their type holds instead of wrapping round.
+    totalXp = SaturatingAdd(totalXp, playerXpp);
     playerXp[slot] = std::max(playerXp[slot], playerXpp);
-    totalMoneyEarned += moneyEarned;
+    totalMoneyEarned = SaturatingAdd(totalMoneyEarned, moneyEarned);
 
     SaveSystem::SavePlayer(*this);
     // The local record is written: a lost cloud copy never costs the result.

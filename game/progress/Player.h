@@ -27,6 +27,11 @@ struct DeliveryEarnings {
     int money;
 };
 DeliveryEarnings EarningsFor(float timeLeft, int kills, int level);
+// Truncation toward zero that stops at the int limits (NaN gives 0).
+int SaturatingInt(float value);
+// Sums that stop at the type's limits instead of wrapping round or reaching infinity.
+int SaturatingAdd(int total, int amount);
+float SaturatingAdd(float total, float amount);
 
 class Player : public engine::Component {
 public:

@@ -1,7 +1,6 @@
 #include "game/ui/MenuUiManager.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -19,7 +18,7 @@ constexpr int kQualityLevels = 4;
 constexpr int kExtraButtonLevels = 12;
 constexpr float kCanvasWait = 1.5f;
 
-bool RecordFileExists() { return std::filesystem::exists(SaveSystem::RecordPath()); }
+bool RecordFileExists() { return SaveSystem::RecordExists(); }
 
 // Opens a canvas once a wait sharing `timer` runs out.
 bool WaitRunsOut(float& timer) {

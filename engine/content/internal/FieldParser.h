@@ -42,6 +42,10 @@ public:
     void Error(const std::string& where, const std::string& reason);
     bool failed() const { return failed_; }
     const std::string& file() const { return file_; }
+    // What messages name as the place of a mistake: the file, or while a template instance
+    // is built, the template file and the instance (empty: back to the file).
+    void SetSource(std::string source) { source_ = std::move(source); }
+    const std::string& source() const { return source_.empty() ? file_ : source_; }
 
 private:
     struct Deferred {
@@ -52,6 +56,7 @@ private:
         std::string path;
         GameObject* relativeRoot;
         std::string where;
+        std::string source;
     };
     void ApplyField(Object& obj, const TypeInfo& type, const std::string& key, const nlohmann::json& value,
                     const std::string& where, GameObject* relativeRoot, bool checkRequired);
@@ -69,6 +74,7 @@ private:
 
     Content& content_;
     std::string file_;
+    std::string source_;
     std::vector<std::string>& errors_;
     std::vector<Deferred> deferred_;
     struct Checked {
@@ -76,6 +82,7 @@ private:
         ObjectHandle handle;
         const TypeInfo* type;
         std::string where;
+        std::string source;
     };
     std::vector<Checked> checked_;
     bool failed_ = false;

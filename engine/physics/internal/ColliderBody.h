@@ -40,10 +40,8 @@ struct ColliderBody {
     ObjectHandle handle;
     uint32_t serial = 0;   // join order, for deterministic query and report order
     int index = -1;        // place in the world's list; -1 while out of the world
+    bool parked = false;   // out of the world but kept in Bullet's, to come back without allocating
     int movingIndex = -1;  // place in the world's list of bodies that step work visits
-    // Out of the world's lists while its object waits in a pool, but still in Bullet's
-    // world, so that coming back allocates nothing.
-    bool parked = false;
     BodyKind kind = BodyKind::Static;
     Rigidbody* rigidbody = nullptr;  // attached, or null
     bool trigger = false;
@@ -52,8 +50,6 @@ struct ColliderBody {
     float mass = 0.0f;
 
     ColliderShape local;            // as last described
-    ColliderShape shapeMadeFor;     // `local` and `scale` when `shape` was made
-    glm::vec3 shapeMadeScale{0.0f};
     glm::vec3 scale{1.0f};          // object's scale at the last sync
     glm::vec3 objectPosition{0.0f};  // object placement at the last sync or write-back
     glm::quat objectRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -16,6 +16,7 @@ public:
     std::string label = "p";
     engine::Ref<engine::GameObject> other;
     engine::Ref<Probe> peer;
+    std::vector<engine::Ref<engine::GameObject>> others;
     bool useOtherInUpdate = false;
     bool routineOnStart = false;
     struct Reach {
@@ -27,6 +28,7 @@ public:
         t.Field("label", &Probe::label)
             .Field("other", &Probe::other)
             .Field("peer", &Probe::peer)
+            .Field("others", &Probe::others)
             .Field("useOtherInUpdate", &Probe::useOtherInUpdate)
             .Field("routineOnStart", &Probe::routineOnStart)
             .Field("reach.range", &Probe::reach, &Reach::range)
