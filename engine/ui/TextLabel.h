@@ -11,6 +11,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 
 namespace engine {
 
@@ -18,8 +19,6 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 
 class TextLabel : public Component {
 public:
-    ~TextLabel() override;
-
     const std::string& text() const { return text_; }
     void SetText(std::string_view t) {
         if (text_ != t) {
@@ -61,7 +60,7 @@ private:
     mutable float laidOutFontSize_ = 0.0f;
     mutable float laidOutWrap_ = 0.0f;
     mutable glm::vec2 renderedSize_{0.0f};
-    int listIndex_ = -1;
+    RegistrySlot listed_;
 };
 
 }  // namespace engine
