@@ -24,7 +24,7 @@ void BM_LevelFrame(benchmark::State& state) {
     auto engine = courier::bench::MakeBenchEngine();
     engine->LoadSceneNow("1");
     std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+    engine::InputSystem::Current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
     for (int i = 0; i < 36; ++i) engine->Frame(kFrame);  // past Start and the first loads
     uint64_t allocations = 0;
     int64_t frames = 0;
@@ -32,7 +32,7 @@ void BM_LevelFrame(benchmark::State& state) {
         if (frames == 36 * 20) {  // replay the run before the hand-over's one-off work
             state.PauseTiming();
             engine->LoadSceneNow("1");
-            engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+            engine::InputSystem::Current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
             for (int i = 0; i < 36; ++i) engine->Frame(kFrame);
             frames = 0;
             state.ResumeTiming();

@@ -28,7 +28,7 @@ public:
     ~InputSystem() override;
 
     // The running engine's input system, or null. Valid while that engine lives.
-    static InputSystem* current() { return current_; }
+    static InputSystem* Current() { return current_; }
 
     void PollInput() override;
 

@@ -23,19 +23,19 @@ bool Navigable(const Selectable& s) {
 }  // namespace
 
 void Selectable::OnEnable() {
-    if (UiSystem* ui = UiSystem::current()) ui->Add(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Add(*this);
 }
 
 void Selectable::OnDisable() {
-    if (UiSystem* ui = UiSystem::current()) ui->Remove(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Remove(*this);
 }
 
 void Selectable::Select() {
-    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(&gameObject());
+    if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(&gameObject());
 }
 
 bool Selectable::isSelected() const {
-    const EventSystem* es = EventSystem::current();
+    const EventSystem* es = EventSystem::Current();
     return es && es->currentSelectedGameObject() == &gameObject();
 }
 
@@ -48,7 +48,7 @@ Selectable* Selectable::FindSelectable(glm::vec2 dir) const {
         return s && s->IsInteractable() ? s : nullptr;
     }
     const RectTransform* mine = gameObject().FindComponent<RectTransform>();
-    const UiSystem* ui = UiSystem::current();
+    const UiSystem* ui = UiSystem::Current();
     if (!mine || !ui) return nullptr;
     const Rect from = mine->rect();
     // Start from the edge of this control that faces the direction.

@@ -203,7 +203,7 @@ void UiPainter::PaintWorldText(Renderer& renderer, const RenderView& view) {
 
 void UiPainter::Paint(Renderer& renderer) {
     Painter painter(renderer);
-    if (const UiSystem* ui = UiSystem::current())
+    if (const UiSystem* ui = UiSystem::Current())
         for (Graphic* g : ui->graphics())
             if (g->isActiveAndEnabled()) painter.Add(NearestCanvas(g->gameObject()));
     for (TextLabel* label : TextLabel::enabledLabels())

@@ -41,7 +41,7 @@ protected:
             << (errors.empty() ? "" : errors[0]);
     }
     std::string Selected() {
-        engine::GameObject* s = engine::EventSystem::current()->currentSelectedGameObject();
+        engine::GameObject* s = engine::EventSystem::Current()->currentSelectedGameObject();
         return s ? s->name() : "none";
     }
 };
