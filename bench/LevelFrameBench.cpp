@@ -23,7 +23,7 @@ BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 void BM_LevelFrame(benchmark::State& state) {
     auto engine = courier::bench::MakeBenchEngine();
     engine->LoadSceneNow("1");
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     engine::InputSystem::Current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
     for (int i = 0; i < 36; ++i) engine->Frame(kFrame);  // past Start and the first loads
     uint64_t allocations = 0;

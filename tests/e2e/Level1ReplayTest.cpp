@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(Level1ReplayTest, PlayingTheLevelScriptEndsInTheStoredState) {
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScript(
         std::filesystem::path(COURIER_CONTENT_DIR) / "input" / "level1.json", errors));
     LoadContentScene("1");

@@ -28,9 +28,9 @@ protected:
     std::vector<std::string> ErrorsOf(const std::string& sceneJson, const std::string& name) {
         Write("scenes/" + name + ".json", sceneJson);
         engine::Scene scratch("scratch", false);
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         engine().content().BuildScene(name, scratch, errors);
-        return errors;
+        return errors.lines();
     }
     std::filesystem::path content_;
 };

@@ -36,7 +36,7 @@ protected:
         LoadScene(kMenu);
     }
     void Play(std::string_view script) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScriptText(script, "test-script", errors))
             << (errors.empty() ? "" : errors[0]);
     }
