@@ -54,6 +54,14 @@ glm::vec2 TextLabel::renderedSize() const {
     return renderedSize_;
 }
 
+void TextLabel::Reflect(TypeBuilder<TextLabel>& t) {
+    t.Field("text", &TextLabel::text_)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("color", &TextLabel::color)
+        .Field("alignment", &TextLabel::alignment)
+        .Field("wordWrapping", &TextLabel::wordWrapping);
+}
+
 }  // namespace engine
 
 COURIER_TYPE(engine::TextLabel)

@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/RegistrySlot.h"
 
@@ -42,13 +42,7 @@ public:
     // The enabled labels on active objects. Valid until a label is enabled or disabled.
     static std::span<TextLabel* const> enabledLabels();
 
-    static void Reflect(TypeBuilder<TextLabel>& t) {
-        t.Field("text", &TextLabel::text_)
-            .Field("fontSize", &TextLabel::fontSize)
-            .Field("color", &TextLabel::color)
-            .Field("alignment", &TextLabel::alignment)
-            .Field("wordWrapping", &TextLabel::wordWrapping);
-    }
+    static void Reflect(TypeBuilder<TextLabel>& t);
 
 protected:
     void OnEnable() override;
