@@ -69,11 +69,16 @@ public:
     // are skipped; items added meanwhile wait for the next walk.
     template <class F>
     void Walk(F&& f) {
-        ++walking_;
+        struct Walking {
+            ComponentRegistry& r;
+            explicit Walking(ComponentRegistry& registry) : r(registry) { ++r.walking_; }
+            ~Walking() {
+                if (--r.walking_ == 0 && r.gaps_) r.CloseGaps();
+            }
+        } walking(*this);
         const size_t n = items_.size();
         for (size_t i = 0; i < n; ++i)
             if (T* item = items_[i]) f(item);
-        if (--walking_ == 0 && gaps_) CloseGaps();
     }
     // Unlists every item for which `pred(item)` holds, keeping the others' order.
     template <class P>
