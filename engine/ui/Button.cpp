@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/internal/SelectableFields.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnPointerEvent(PointerEventType type, const PointerEventData&) {
+void Button::OnControlPointerEvent(PointerEventType type, const PointerEventData&) {
     if (type == PointerEventType::Click) Press();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/internal/SelectableFields.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -67,11 +68,11 @@ bool Slider::OnMove(glm::vec2 dir) {
     return true;
 }
 
-bool Slider::WantsPointerEvent(PointerEventType type) const {
+bool Slider::TakesPointerEvent(PointerEventType type) const {
     return type == PointerEventType::Down || type == PointerEventType::BeginDrag || type == PointerEventType::Drag;
 }
 
-void Slider::OnPointerEvent(PointerEventType type, const PointerEventData& data) {
+void Slider::OnControlPointerEvent(PointerEventType type, const PointerEventData& data) {
     if (type == PointerEventType::BeginDrag || !IsInteractable()) return;
     const RectTransform* area = gameObject().FindComponent<RectTransform>();
     if (!area) return;

@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/internal/SelectableFields.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ void Toggle::OnSubmit() {
     if (IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::OnPointerEvent(PointerEventType type, const PointerEventData&) {
+void Toggle::OnControlPointerEvent(PointerEventType type, const PointerEventData&) {
     if (type == PointerEventType::Click) OnSubmit();
 }
 

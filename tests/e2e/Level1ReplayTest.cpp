@@ -20,13 +20,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "game/mission/MainMission.h"
 #include "support/SceneFixture.h"
 
 namespace courier::test {
 namespace {
 
 const std::filesystem::path kHashFile = std::filesystem::path(COURIER_TEST_FIXTURES) / "level1-replay.hash";
-constexpr int kFrames = 1000;  // the script delivers the package well before this
+constexpr int kFrames = 1000;  // each stage (menu to level, to the delivery, to the result) ends well before this
 
 uint64_t Fnv1a(const std::string& bytes) {
     uint64_t h = 14695981039346656037ull;
@@ -73,9 +74,22 @@ TEST_F(Level1ReplayTest, PlayingTheLevelScriptEndsInTheStoredState) {
     engine::LoadErrors errors;
     ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScript(
         std::filesystem::path(COURIER_CONTENT_DIR) / "input" / "level1.json", errors));
-    LoadContentScene("1");
-    for (int i = 0; i < kFrames && !engine::Application::quitRequested(); ++i) Step();
-    ASSERT_TRUE(std::filesystem::exists(dataDir() / "Player.text")) << "the script no longer delivers the package";
+    // The script starts at the main menu: Play, then the first level button.
+    LoadContentScene("Menu");
+    for (int i = 0; i < kFrames && engine().activeScene().name() != "1"; ++i) Step();
+    ASSERT_EQ(engine().activeScene().name(), "1") << "the script no longer starts level 1 from the menu";
+    const engine::GameObject* player = engine().activeScene().FindPath("/Player").tryGet();
+    ASSERT_NE(player, nullptr);
+    const MainMission* mission = player->FindComponent<MainMission>();
+    ASSERT_NE(mission, nullptr);
+    for (int i = 0; i < kFrames && !mission->IsDelivered() && !engine::Application::quitRequested(); ++i) Step();
+    ASSERT_TRUE(mission->IsDelivered()) << "the script no longer delivers the package";
+    // On to the level-complete screen; the script presses Next only seconds later.
+    const engine::GameObject* result = engine().activeScene().FindPath("/LevelCompleteCanvas").tryGet();
+    ASSERT_NE(result, nullptr);
+    for (int i = 0; i < kFrames && !result->activeInHierarchy(); ++i) Step();
+    ASSERT_TRUE(result->activeInHierarchy()) << "the level-complete screen no longer shows";
+    ASSERT_EQ(engine().activeScene().name(), "1") << "the script left level 1 before its result was taken";
 
     const std::string state = EndState();
     const std::string now = HashText(Fnv1a(state));
