@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(options);
     if (!engine.ready()) return 1;
     if (!cl->inputScript.empty()) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         engine::InputSystem* input = engine.system<engine::InputSystem>();
         if (!input || !input->LoadScript(cl->inputScript, errors)) {
             for (const auto& e : errors) std::fprintf(stderr, "courier: %s\n", e.c_str());

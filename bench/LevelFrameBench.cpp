@@ -66,8 +66,8 @@ void BM_LevelFrameAfterDelivery(benchmark::State& state) {
         return;
     }
     // The script would press Next on the level-complete screen: it stops here instead.
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScriptText(R"({"entries": []})", "none", errors);
+    engine::LoadErrors errors;
+    engine::InputSystem::Current()->LoadScriptText(R"({"entries": []})", "none", errors);
     for (int i = 0; i < 36 * 5; ++i) engine->Frame(kFrame);  // past the result and the level-complete screen
     const engine::PhysicsWorld& world = engine->system<engine::PhysicsSystem>()->world();
     const uint64_t shapesBefore = world.shapesMade();

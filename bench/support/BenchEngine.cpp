@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/LoadErrors.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -43,8 +44,8 @@ std::unique_ptr<engine::Engine> MakeDrawingBenchEngine(int width, int height, st
 bool StartLevelOne(engine::Engine& engine) {
     constexpr float kFrame = 1.0f / 36.0f;
     engine.LoadSceneNow("Menu");
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+    engine::LoadErrors errors;
+    engine::InputSystem::Current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
     for (int i = 0; i < 36 * 30 && engine.activeScene().name() != "1"; ++i) engine.Frame(kFrame);
     if (engine.activeScene().name() != "1") return false;
     for (int i = 0; i < 36; ++i) engine.Frame(kFrame);  // past Start and the first loads

@@ -6,18 +6,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
 
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras = [] {
-        std::vector<Camera*> v;
-        v.reserve(16);
-        return v;
-    }();
+ComponentRegistry<Camera>& Enabled() {
+    static ComponentRegistry<Camera> cameras(ListOrder::Kept, 16);
     return cameras;
 }
 
@@ -40,17 +37,17 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
         .Field("depth", &Camera::depth);
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { Enabled().Add(this, listed_); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { Enabled().Remove(listed_); }
 
 Ref<Camera> Camera::main() {
-    for (Camera* c : Enabled())
+    for (Camera* c : Enabled().items())
         if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return Ref<Camera>(c);
     return {};
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::allCameras() { return Enabled().items(); }
 
 glm::vec2 Camera::targetSize() const {
     if (RenderTexture* tex = targetTexture.tryGet())

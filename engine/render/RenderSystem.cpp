@@ -68,7 +68,7 @@ RenderSystem::RenderSystem(const SystemSetup& setup) {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             Log::Info(std::string("render: no game controller support: ") + SDL_GetError());
         window_->SetEventSink([](const SDL_Event& e) {
-            if (InputSystem* input = InputSystem::current()) input->HandleSdlEvent(e);
+            if (InputSystem* input = InputSystem::Current()) input->HandleSdlEvent(e);
         });
     }
     if (!renderer_) {

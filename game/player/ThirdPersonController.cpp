@@ -277,7 +277,7 @@ void ThirdPersonController::TouchInputs() {
     if (engine::Input::touchCount() <= 0) return;
     const engine::Touch touch = engine::Input::GetTouch(0);
 
-    auto* events = engine::EventSystem::current();
+    auto* events = engine::EventSystem::Current();
     engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     const std::string selectedName = selected ? selected->name() : std::string("Null");
     engine::Log::Info(BoolText(touchRotateCamera));
