@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "EndState.h"
 #include "Watcher.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(record))
         std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(),
                     static_cast<uintmax_t>(std::filesystem::file_size(record)));
+    std::printf("courier: end state %016jx\n", static_cast<uintmax_t>(EndStateHash(engine)));
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());
     return 0;

@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Quick when everything is there.
+# usage: setup.sh [arm64]
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   libglm-dev libbullet-dev libsdl2-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri
+  libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1 libgles2
 )
 
+# `setup.sh arm64`: also the aarch64 cross build, its libraries and the emulator that runs it.
+if [[ "${1:-}" == arm64 ]]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user-static libsdl2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    if [[ $(id -u) -ne 0 ]]; then
+      echo "setup: run: sudo dpkg --add-architecture arm64 && sudo apt-get update"
+      exit 1
+    fi
+    echo "setup: adding the arm64 architecture"
+    dpkg --add-architecture arm64
+    apt-get update -qq
+  fi
+fi
+
 missing=()
+native=$(dpkg --print-architecture)
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  # With a second architecture a name can be installed twice: an unqualified name means ours.
+  [[ "$p" == *:* ]] && want="[^ ]+" || want="($native|all)"
+  dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null | grep -Eqx "$want install ok installed" ||
+    missing+=("$p")
 done
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
