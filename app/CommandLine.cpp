@@ -28,6 +28,7 @@ const char* Usage() {
            "  --watch PATHS     print text changes and showing/hiding of these objects (comma-separated paths)\n"
            "  --screenshot FILE write the last drawn frame to FILE as PNG (after --frames N, or\n"
            "                    when the game stops); without a display it draws offscreen\n"
+           "  --gles            draw through OpenGL ES 3.0, as on a phone (default: desktop OpenGL 3.3)\n"
            "  --validate        check all content and exit\n"
            "  --log-level L     info, warning, error or off (log lines shown on stderr)\n";
 }
@@ -47,6 +48,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         std::string_view v;
         if (a == "--headless") cl.headless = true;
         else if (a == "--validate") cl.validate = true;
+        else if (a == "--gles") cl.gles = true;
         else if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--scene") { if (!value(v)) return {}; cl.scene = v; }
         else if (a == "--data-dir") { if (!value(v)) return {}; cl.dataDir = v; }

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string inputScript;       // --input FILE
     std::string watch;             // --watch PATH[,PATH...]
     std::string screenshot;        // --screenshot FILE
+    bool gles = false;             // --gles
     bool validate = false;         // --validate
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off
     bool help = false;

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     if (!cl->contentDir.empty()) options.contentDir = cl->contentDir;
     options.dataDir = cl->dataDir;
     options.seed = cl->seed;
+    options.openGlEs = cl->gles;
     options.stderrLevel = cl->logLevel;
     // A window when a display is there (or a driver is named); a screenshot without one
     // draws offscreen on Mesa.

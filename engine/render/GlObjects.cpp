@@ -1,13 +1,20 @@
 #include "engine/render/GlObjects.h"
 
+#include <cstring>
 #include <vector>
 
 namespace engine {
 namespace {
 
+// The version line comes from the prelude, so that one source serves OpenGL and OpenGL ES.
 GLuint Compile(GLenum kind, const char* source, const char* name, std::string& error) {
+    if (std::strncmp(source, "#version", 8) == 0) {
+        error = std::string(name) + " shader names its own version; the prelude gives it";
+        return 0;
+    }
     GLuint s = gl::CreateShader(kind);
-    gl::ShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {gl::ShaderPrelude(), source};
+    gl::ShaderSource(s, 2, parts, nullptr);
     gl::CompileShader(s);
     GLint ok = 0;
     gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);

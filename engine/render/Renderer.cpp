@@ -362,14 +362,15 @@ void Renderer::RenderShadows(const RenderView& mainView) {
     if (size != shadowSize_) {
         if (!shadowMap_) gl::GenTextures(1, &shadowMap_);
         gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
         SetTextureSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         if (!shadowFbo_) gl::GenFramebuffers(1, &shadowFbo_);
         gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-        gl::DrawBuffer(GL_NONE);
+        const GLenum noColour = GL_NONE;
+        gl::DrawBuffers(1, &noColour);
         gl::ReadBuffer(GL_NONE);
         shadowSize_ = size;
     }
@@ -401,7 +402,6 @@ void Renderer::RenderShadows(const RenderView& mainView) {
     gl::DepthFunc(GL_LEQUAL);
     gl::Disable(GL_CULL_FACE);
     gl::Disable(GL_BLEND);
-    gl::ClearDepth(1.0);
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(2.0f, 4.0f);
@@ -428,7 +428,6 @@ void Renderer::DrawScene(const RenderView& view) {
     gl::DepthMask(GL_TRUE);
     if (view.clear) {
         gl::ClearColor(view.clearColor.x, view.clearColor.y, view.clearColor.z, 1.0f);
-        gl::ClearDepth(1.0);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         gl::Clear(GL_DEPTH_BUFFER_BIT);
