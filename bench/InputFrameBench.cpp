@@ -90,6 +90,29 @@ void BM_InputAndUiFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_InputAndUiFrame)->Unit(benchmark::kMicrosecond);
 
+// Loading an input script of N entries: linear in N (the JSON depth check once made it
+// grow with the square of the entries).
+void BM_InputScriptLoad(benchmark::State& state) {
+    auto engine = courier::bench::MakeBenchEngine();
+    std::string text = R"({"entries": [)";
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        if (i) text += ",";
+        text += R"({"time": )" + std::to_string(static_cast<double>(i) / 36.0) + R"(, "actions": {"Jump": )" +
+                (i % 2 ? "true" : "false") + "}}";
+    }
+    text += "]}";
+    engine::InputSystem& input = *engine->system<engine::InputSystem>();
+    for (auto _ : state) {
+        std::vector<std::string> errors;
+        if (!input.LoadScriptText(text, "bench", errors)) {
+            state.SkipWithError(errors.empty() ? "the script does not load" : errors[0].c_str());
+            return;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_InputScriptLoad)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 COURIER_TYPE(InputSink)

@@ -10,7 +10,8 @@ scripts/play-levels.sh "$b" "$2"
 status=0
 for run in "$a"/*/; do
   name=$(basename "$run")
-  if diff -r "$a/$name" "$b/$name" >"build/levels/$name.diff"; then
+  # The cloud copy's description and time are the wall clock of the save: all else must agree.
+  if diff -r -I '^description: Updated on : ' -I '^modified: ' "$a/$name" "$b/$name" >"build/levels/$name.diff"; then
     echo "levels-agree: $name: the same run on both ($(grep -o 'end state [0-9a-f]*' "$a/$name/out.txt"))"
   else
     echo "levels-agree: $name: the runs differ (build/levels/$name.diff):"

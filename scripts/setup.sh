@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Quick when everything is there.
-# usage: setup.sh [arm64]
+# "setup.sh fuzz" also installs clang and its fuzzer runtime for the fuzz targets;
+# "setup.sh arm64" the aarch64 cross build, its libraries and the emulator that runs it.
 set -euo pipefail
 
 packages=(
@@ -9,9 +10,38 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1 libgles2
 )
 
-# `setup.sh arm64`: also the aarch64 cross build, its libraries and the emulator that runs it.
-if [[ "${1:-}" == arm64 ]]; then
-  packages+=(g++-aarch64-linux-gnu qemu-user-static libsdl2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+native=$(dpkg --print-architecture)
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    # With a second architecture a name can be installed twice: an unqualified name means ours.
+    [[ "$p" == *:* ]] && want="[^ ]+" || want="($native|all)"
+    dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null | grep -Eqx "$want install ok installed" ||
+      missing+=("$p")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "setup: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "setup: missing packages: ${missing[*]}"
+    echo "setup: run: sudo apt-get install -y --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+}
+
+install_missing "${packages[@]}"
+
+if [[ "${1:-}" == "fuzz" ]]; then
+  install_missing clang
+  # libFuzzer ships in the runtime package of the installed clang's major version.
+  install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+fi
+
+if [[ "${1:-}" == "arm64" ]]; then
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     if [[ $(id -u) -ne 0 ]]; then
       echo "setup: run: sudo dpkg --add-architecture arm64 && sudo apt-get update"
@@ -19,28 +49,6 @@ if [[ "${1:-}" == arm64 ]]; then
     fi
     echo "setup: adding the arm64 architecture"
     dpkg --add-architecture arm64
-    apt-get update -qq
   fi
-fi
-
-missing=()
-native=$(dpkg --print-architecture)
-for p in "${packages[@]}"; do
-  # With a second architecture a name can be installed twice: an unqualified name means ours.
-  [[ "$p" == *:* ]] && want="[^ ]+" || want="($native|all)"
-  dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null | grep -Eqx "$want install ok installed" ||
-    missing+=("$p")
-done
-
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-if [[ $(id -u) -eq 0 ]]; then
-  echo "setup: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "setup: missing packages: ${missing[*]}"
-  echo "setup: run: sudo apt-get install -y --no-install-recommends ${missing[*]}"
-  exit 1
+  install_missing g++-aarch64-linux-gnu qemu-user-static libsdl2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
 fi

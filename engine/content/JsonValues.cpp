@@ -1,5 +1,6 @@
 #include "engine/content/JsonValues.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -34,13 +35,20 @@ bool IntOf(const json& j, int& out) {
     return true;
 }
 
+bool FloatOf(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    // Past the float range a number would read as infinity and poison every sum it enters.
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool ParseVec(const json& j, float* out, int n) {
     if (j.is_string()) return ParseHexColour(j.get<std::string>(), out, n);
     if (!j.is_array() || static_cast<int>(j.size()) != n) return false;
-    for (int i = 0; i < n; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number()) return false;
-        out[i] = j[static_cast<size_t>(i)].get<float>();
-    }
+    for (int i = 0; i < n; ++i)
+        if (!FloatOf(j[static_cast<size_t>(i)], out[i])) return false;
     return true;
 }
 

@@ -8,5 +8,7 @@ namespace engine {
 bool ParseVec(const nlohmann::json& j, float* out, int n);
 // Reads an integer that fits an int; false for anything else (a larger one would wrap round).
 bool IntOf(const nlohmann::json& j, int& out);
+// Reads a number that fits a float; false for anything else (a larger one would be infinite).
+bool FloatOf(const nlohmann::json& j, float& out);
 
 }  // namespace engine

@@ -258,25 +258,18 @@ public:
     template <class C, class M>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Field(const char* name, M C::*member, Need need = Need::Optional) {
-        FieldInfo f;
-        f.name = name;
-        f.need = need;
-        f.address = [member](Object& o) -> void* { return &(static_cast<C&>(static_cast<T&>(o)).*member); };
-        f.copy = [](void* dst, const void* src) { *static_cast<M*>(dst) = *static_cast<const M*>(src); };
-        if constexpr (IsVector<M>::value) {
-            using E = typename M::value_type;
-            static_assert(ValueTraits<E>::supported, "unsupported array element type");
-            f.isArray = true;
-            f.value = ValueTraits<E>::Describe();
-            f.arraySize = [](const void* v) { return static_cast<const M*>(v)->size(); };
-            f.arrayResize = [](void* v, size_t n) { static_cast<M*>(v)->resize(n); };
-            f.arrayElement = [](void* v, size_t i) -> void* { return &(*static_cast<M*>(v))[i]; };
-        } else {
-            static_assert(ValueTraits<M>::supported, "unsupported field type");
-            f.value = ValueTraits<M>::Describe();
-        }
-        info_.fields_.push_back(std::move(f));
-        return *this;
+        return AddField<M>(name, need,
+                           [member](Object& o) -> void* { return &(static_cast<C&>(static_cast<T&>(o)).*member); });
+    }
+
+    // A member of a plain struct that the type holds, named "outer.inner"; content sets it
+    // as {"outer": {"inner": value}}.
+    template <class C, class S, class M>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(const char* name, S C::*outer, M S::*inner, Need need = Need::Optional) {
+        return AddField<M>(name, need, [outer, inner](Object& o) -> void* {
+            return &((static_cast<C&>(static_cast<T&>(o)).*outer).*inner);
+        });
     }
 
     template <class C>
@@ -305,6 +298,29 @@ public:
     }
 
 private:
+    template <class M>
+    TypeBuilder& AddField(const char* name, Need need, std::function<void*(Object&)> address) {
+        FieldInfo f;
+        f.name = name;
+        f.need = need;
+        f.address = std::move(address);
+        f.copy = [](void* dst, const void* src) { *static_cast<M*>(dst) = *static_cast<const M*>(src); };
+        if constexpr (IsVector<M>::value) {
+            using E = typename M::value_type;
+            static_assert(ValueTraits<E>::supported, "unsupported array element type");
+            f.isArray = true;
+            f.value = ValueTraits<E>::Describe();
+            f.arraySize = [](const void* v) { return static_cast<const M*>(v)->size(); };
+            f.arrayResize = [](void* v, size_t n) { static_cast<M*>(v)->resize(n); };
+            f.arrayElement = [](void* v, size_t i) -> void* { return &(*static_cast<M*>(v))[i]; };
+        } else {
+            static_assert(ValueTraits<M>::supported, "unsupported field type");
+            f.value = ValueTraits<M>::Describe();
+        }
+        info_.fields_.push_back(std::move(f));
+        return *this;
+    }
+
     template <class V>
     struct IsVector : std::false_type {};
     template <class E, class Al>

@@ -7,7 +7,9 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/PlayerInput.h"
 
@@ -108,13 +110,16 @@ bool InputSystem::LoadScriptText(std::string_view json, std::string_view label, 
     script_.clear();
     script_.reserve(parsed.entries().size());
     for (const auto& entry : parsed.entries()) {
-        ScriptEntry copy{entry.time, entry.events};
+        ScriptEntry copy{entry.time, entry.events, entry.scene};
         for (InputEvent& e : copy.events)
             if (e.kind == InputEvent::Kind::Action || e.kind == InputEvent::Kind::ClearAction)
                 e.code = slots[static_cast<size_t>(e.code)];
         script_.push_back(std::move(copy));
     }
     scriptNext_ = 0;
+    scriptSceneStarts_ = sceneStarts_;
+    scriptClockStart_ = 0.0;
+    scriptClockEntry_ = SIZE_MAX;
     if (queue_.capacity() < kQueueCapacity + parsed.largestEntry()) queue_.reserve(kQueueCapacity + parsed.largestEntry());
     return true;
 }
@@ -283,11 +288,30 @@ bool InputSystem::Apply(const InputEvent& e) {
     return true;
 }
 
+void InputSystem::SceneUnloading(Scene&) { sceneChanged_ = true; }
+
+bool InputSystem::ScriptEntryDue(const ScriptEntry& entry) {
+    if (!entry.scene.empty() && scriptClockEntry_ != scriptNext_) {
+        // Waits for a start of that scene since the entry before it was applied.
+        if (sceneStarts_ == scriptSceneStarts_ || World::Current().activeScene().name() != entry.scene) return false;
+        scriptClockEntry_ = scriptNext_;
+        scriptClockStart_ = sceneStartTime_;
+    }
+    return entry.time <= Time::unscaledTime - scriptClockStart_ + 1e-6;
+}
+
 void InputSystem::PollInput() {
     BeginFrame();
-    while (scriptNext_ < script_.size() && script_[scriptNext_].time <= Time::unscaledTime + 1e-6) {
+    // The active scene was replaced at the end of the last frame: this is its first frame.
+    if (sceneChanged_) {
+        sceneChanged_ = false;
+        ++sceneStarts_;
+        sceneStartTime_ = Time::unscaledTime;
+    }
+    while (scriptNext_ < script_.size() && ScriptEntryDue(script_[scriptNext_])) {
         for (const InputEvent& e : script_[scriptNext_].events) Queue(e);
         ++scriptNext_;
+        scriptSceneStarts_ = sceneStarts_;
     }
     size_t applied = 0;
     while (applied < queue_.size() && Apply(queue_[applied])) ++applied;

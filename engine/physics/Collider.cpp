@@ -10,8 +10,8 @@ namespace engine {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (body_ && body_->index >= 0)
-        if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
+    if (body_ && (body_->index >= 0 || body_->parked))
+        if (PhysicsWorld* w = PhysicsWorld::Current()) w->Forget(*this);
 }
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/content/Content.h"
 #include "engine/content/ObjectCloner.h"
+#include "engine/content/SceneBuild.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCalls.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 
@@ -28,14 +31,18 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
     const std::filesystem::path data = DataFolder::Resolve(options_.dataDir);
     Application::SetPersistentDataPath(data.string());
+    const std::string dataProblem = DataFolder::Problem(data);
+    // The record copies and the cloud saves live one folder down.
+    if (dataProblem.empty()) RemoveStaleTemporaries(data, true);
     if (options_.logToFile) Log::OpenFile(data / "courier.log");
+    if (!dataProblem.empty()) Log::Error(dataProblem);
     prefs_ = std::make_unique<PrefsStore>(data / "prefs.txt");
-    prefs_->Load();
+    if (dataProblem.empty()) prefs_->Load();
     Prefs::Use(prefs_.get());
 
     content_ = std::make_unique<Content>(options_.contentDir);
     std::vector<std::string> errors;
-    ready_ = content_->LoadProject(errors);
+    ready_ = content_->LoadProject(errors) && dataProblem.empty();
     for (const auto& e : errors) Log::Error(e);
 
     active_ = std::make_unique<Scene>("Untitled");
@@ -326,8 +333,16 @@ void Engine::ActivateStaged(std::unique_ptr<Scene> staged) {
     UnloadScene(*active_);
     active_ = std::move(staged);
     active_->live_ = true;
+    const size_t firstNew = scriptOrder_.size();
     std::vector<GameObject*> roots = active_->rootObjects();
     for (GameObject* root : roots) BringToLife(*root);
+    // The window is focused before any scene exists and SDL reports no change then, so the
+    // new scene hears the current focus once, as it would at a change (cursor lock, say).
+    const bool focused = Application::isFocused();
+    for (size_t i = firstNew; i < scriptOrder_.size(); ++i) {
+        Component* c = scriptOrder_[i];
+        if (Runnable(c)) ComponentCalls::ApplicationFocus(*c, focused);
+    }
 }
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoad(std::string_view name) {
@@ -343,14 +358,48 @@ std::shared_ptr<AsyncOperation> Engine::RequestLoad(std::string_view name) {
     return op;
 }
 
+bool Engine::BuildStep(AsyncOperation& op) {
+    if (buildingFor_ != &op) {
+        buildingFor_ = &op;
+        buildingScene_ = std::make_unique<Scene>(op.sceneName_, false);
+        building_ = std::make_unique<SceneBuild>(*content_, op.sceneName_, *buildingScene_);
+    }
+    const size_t budget = static_cast<size_t>(std::max(1, SceneManager::objectsPerLoadStep));
+    if (!building_->Step(budget)) {
+        // Below 0.9 until the scene is whole.
+        op.progress_ = std::min(0.9f * building_->fraction(), std::nextafter(0.9f, 0.0f));
+        return true;
+    }
+    const bool ok = !building_->failed();
+    if (ok) {
+        op.staged_ = std::move(buildingScene_);
+        op.progress_ = 0.9f;
+    } else {
+        for (const auto& e : building_->errors()) Log::Error(e);
+        Log::Error("Scene '" + op.sceneName_ + "' couldn't be loaded");
+        op.failed_ = true;
+        op.done_ = true;
+    }
+    buildingFor_ = nullptr;
+    building_.reset();
+    buildingScene_.reset();
+    return ok;
+}
+
 void Engine::ProcessSceneLoads() {
     if (loads_.empty()) return;
-    // One scene activates per frame, in request order.
+    // Scenes are built one at a time in request order; one activates per frame.
     for (size_t i = 0; i < loads_.size();) {
         AsyncOperation& op = *loads_[i];
-        if (!op.staged_ && !op.done_ && !StageScene(op)) {
-            loads_.erase(loads_.begin() + static_cast<long>(i));
-            continue;
+        if (!op.staged_ && !op.done_) {
+            if (buildingFor_ && buildingFor_ != &op) {
+                ++i;
+                continue;
+            }
+            if (!BuildStep(op)) {
+                loads_.erase(loads_.begin() + static_cast<long>(i));
+                continue;
+            }
         }
         if (i == 0 && op.allowSceneActivation && op.staged_) {
             auto keep = loads_[i];

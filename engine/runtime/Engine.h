@@ -32,6 +32,7 @@ class GameObject;
 class Object;
 class PrefsStore;
 class Scene;
+class SceneBuild;
 class Transform;
 
 struct EngineOptions {
@@ -57,7 +58,8 @@ public:
     const EngineOptions& options() const { return options_; }
     Content& content() { return *content_; }
     PrefsStore& prefs() { return *prefs_; }
-    // False when project settings could not be read (errors were logged).
+    // False when project settings could not be read or the data folder cannot be used
+    // (errors were logged).
     bool ready() const { return ready_; }
 
     Scene& activeScene() override { return *active_; }
@@ -113,6 +115,8 @@ private:
     void ActivateStaged(std::unique_ptr<Scene> staged);
     void UnloadScene(Scene& scene);
     bool StageScene(AsyncOperation& op);
+    // One frame's step of building the scene of `op`; false when it failed.
+    bool BuildStep(AsyncOperation& op);
     bool ResumeOne(RunningRoutine& r);
     void StopRunning(RunningRoutine& r);
     struct Resuming {
@@ -133,6 +137,10 @@ private:
     RoutineId nextRoutineId_ = 0;
     std::vector<PendingDestroy> destroys_;
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
+    // The load being built across frames: its operation, scene and build.
+    const AsyncOperation* buildingFor_ = nullptr;
+    std::unique_ptr<Scene> buildingScene_;
+    std::unique_ptr<SceneBuild> building_;
     double fixedAccumulator_ = 0.0;
 };
 

@@ -3,9 +3,8 @@
 #include <cassert>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileAccess.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -50,25 +49,32 @@ bool DecodeKey(std::string_view in, std::string& out) {
 void PrefsStore::Load() {
     values_.clear();
     changed_ = false;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    std::map<std::string, PrefValue, std::less<>> parsed;
-    if (Parse(ss.str(), parsed)) {
-        values_ = std::move(parsed);
+    const FileInfo info = Examine(file_);
+    if (info.kind == FileKind::Missing) return;
+    if (info.kind == FileKind::Folder || info.kind == FileKind::Other) {
+        Log::Warning("preferences file " + file_.string() + " is " + KindText(info.kind) +
+                     ", not a file; starting with empty preferences");
         return;
     }
-    std::filesystem::path aside = file_;
-    aside += ".damaged";
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file_;
-        aside += ".damaged-" + std::to_string(n);
+    std::string text;
+    std::string why;
+    std::map<std::string, PrefValue, std::less<>> parsed;
+    if (ReadRegularFile(file_, text, &why)) {
+        if (Parse(text, parsed)) {
+            values_ = std::move(parsed);
+            return;
+        }
+        why = "damaged";
+    } else {
+        why = "unreadable (" + why + ")";
     }
+    // Kept aside, so that the next write does not replace settings that could not be read.
+    const std::filesystem::path aside = FreeAsideName(file_);
     std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    Log::Warning("preferences file " + file_.string() + " is damaged; kept as " + aside.filename().string() +
+    if (!aside.empty()) std::filesystem::rename(file_, aside, ec);
+    Log::Warning("preferences file " + file_.string() + " is " + why + "; " +
+                 (aside.empty() || ec ? std::string("it could not be kept aside")
+                                      : "kept as " + aside.filename().string()) +
                  " and starting with empty preferences");
 }
 

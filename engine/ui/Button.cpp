@@ -13,7 +13,7 @@ void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnPointerEvent(PointerEventType type, const PointerEventData&) {
+void Button::OnControlPointerEvent(PointerEventType type, const PointerEventData&) {
     if (type == PointerEventType::Click) Press();
 }
 

@@ -27,7 +27,7 @@ void Toggle::OnSubmit() {
     if (IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::OnPointerEvent(PointerEventType type, const PointerEventData&) {
+void Toggle::OnControlPointerEvent(PointerEventType type, const PointerEventData&) {
     if (type == PointerEventType::Click) OnSubmit();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/FrameLayers.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,9 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// The frame round the selected control, so keyboard and gamepad players see where they are.
+constexpr glm::vec4 kSelectionColor{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr float kSelectionWidth = 4.0f;  // pixels
 
 Canvas* NearestCanvas(const GameObject& g) {
     for (const Transform* t = &g.transform(); t; t = t->parent())
@@ -28,7 +32,9 @@ Canvas* NearestCanvas(const GameObject& g) {
 
 class Painter {
 public:
-    explicit Painter(Renderer& r) : r_(r), screenHeight_(static_cast<float>(r.frameSize().y)) {}
+    explicit Painter(Renderer& r) : r_(r), screenHeight_(static_cast<float>(r.frameSize().y)) {
+        if (const EventSystem* es = EventSystem::current()) selected_ = es->currentSelectedGameObject();
+    }
 
     void Add(Canvas* c) {
         if (!c || !c->isActiveAndEnabled()) return;
@@ -55,6 +61,7 @@ private:
             else if (auto* raw = dynamic_cast<const RawImage*>(c.get())) DrawRawImage(*raw);
             else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) DrawLabel(*label);
         }
+        if (&g == selected_) DrawSelectionFrame(g);
         const Transform& t = g.transform();
         for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i).gameObject(), false);
     }
@@ -69,17 +76,28 @@ private:
         return size.x > 0.0f && size.y > 0.0f;
     }
 
-    void DrawImage(const Image& image) {
+    void DrawSelectionFrame(const GameObject& g) {
         glm::vec2 p, s;
-        if (image.color.w <= 0.0f || !ScreenRect(image.gameObject(), p, s)) return;
-        if (image.imageType == Image::Type::Simple) return r_.DrawUiRect(p, s, image.color);
+        if (!ScreenRect(g, p, s)) return;
+        const float w = kSelectionWidth;
+        r_.DrawUiRect({p.x - w, p.y - w}, {s.x + 2 * w, w}, kSelectionColor);
+        r_.DrawUiRect({p.x - w, p.y + s.y}, {s.x + 2 * w, w}, kSelectionColor);
+        r_.DrawUiRect({p.x - w, p.y}, {w, s.y}, kSelectionColor);
+        r_.DrawUiRect({p.x + s.x, p.y}, {w, s.y}, kSelectionColor);
+    }
+
+    void DrawImage(const Image& image) {
+        const glm::vec4 color = image.shownColor();
+        glm::vec2 p, s;
+        if (color.w <= 0.0f || !ScreenRect(image.gameObject(), p, s)) return;
+        if (image.imageType == Image::Type::Simple) return r_.DrawUiRect(p, s, color);
         const float fill = image.fillAmount();
         if (fill <= 0.0f) return;
         switch (image.fillMethod) {
-            case Image::FillMethod::Horizontal: return r_.DrawUiRect(p, {s.x * fill, s.y}, image.color);
+            case Image::FillMethod::Horizontal: return r_.DrawUiRect(p, {s.x * fill, s.y}, color);
             case Image::FillMethod::Vertical:
-                return r_.DrawUiRect({p.x, p.y + s.y * (1.0f - fill)}, {s.x, s.y * fill}, image.color);
-            case Image::FillMethod::Radial360: return DrawPie(p, s, fill, image.color);
+                return r_.DrawUiRect({p.x, p.y + s.y * (1.0f - fill)}, {s.x, s.y * fill}, color);
+            case Image::FillMethod::Radial360: return DrawPie(p, s, fill, color);
         }
     }
 
@@ -115,12 +133,13 @@ private:
     }
 
     void DrawRawImage(const RawImage& raw) {
+        const glm::vec4 color = raw.shownColor();
         glm::vec2 p, s;
-        if (raw.color.w <= 0.0f || !ScreenRect(raw.gameObject(), p, s)) return;
+        if (color.w <= 0.0f || !ScreenRect(raw.gameObject(), p, s)) return;
         const RenderTexture* tex = raw.texture.tryGet();
-        if (!tex) return r_.DrawUiRect(p, s, raw.color);
+        if (!tex) return r_.DrawUiRect(p, s, color);
         const glm::vec4 uv = raw.uvRect;
-        r_.DrawUiRect(p, s, raw.color, r_.TargetFor(*tex).texture(), {uv.x, uv.y + uv.w, uv.x + uv.z, uv.y});
+        r_.DrawUiRect(p, s, color, r_.TargetFor(*tex).texture(), {uv.x, uv.y + uv.w, uv.x + uv.z, uv.y});
     }
 
     void DrawLabel(const TextLabel& label) {
@@ -140,6 +159,7 @@ private:
 
     Renderer& r_;
     float screenHeight_;
+    const GameObject* selected_ = nullptr;
     std::array<Canvas*, UiPainter::kMaxCanvases> canvases_{};
     int count_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,7 @@ void UiSystem::PollInput() {
     EventSystem* es = eventSystem();
     InputSystem* input = InputSystem::current();
     if (es && input) es->Process(*input);
+    for (Selectable* s : selectables_) s->RefreshTint();
 }
 
 void UiSystem::Add(Graphic& g) { AddOnce(graphics_, g); }

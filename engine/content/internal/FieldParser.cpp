@@ -24,7 +24,7 @@ std::string Shown(const json& j) {
 }  // namespace
 
 void FieldParser::Error(const std::string& where, const std::string& reason) {
-    errors_.push_back(file_ + ": " + where + ": " + reason);
+    errors_.push_back(source() + ": " + where + ": " + reason);
     failed_ = true;
 }
 
@@ -34,38 +34,60 @@ void FieldParser::Apply(Object& obj, const TypeInfo& type, const json& desc, con
         Error(where, "expected an object of fields");
         return;
     }
-    if (checkRequired) checked_.push_back(Checked{&obj, obj.handle(), &type, where});
+    if (checkRequired) checked_.push_back(Checked{&obj, obj.handle(), &type, where, source()});
     for (auto it = desc.begin(); it != desc.end(); ++it) {
-        const std::string& key = it.key();
-        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
-        const FieldInfo* f = type.FindField(key);
-        const std::string fieldWhere = where + "." + key;
-        if (!f) {
-            Error(fieldWhere, "unknown field");
-            continue;
-        }
-        void* field = f->address(obj);
-        if (f->isArray) {
-            if (!it->is_array()) {
-                Error(fieldWhere, "expected an array, got " + Shown(*it));
-                continue;
-            }
-            f->arrayResize(field, it->size());
-            for (size_t i = 0; i < it->size(); ++i)
-                ParseValue(f->value, f->arrayElement(field, i), (*it)[i], fieldWhere + "[" + std::to_string(i) + "]",
-                           relativeRoot, obj);
-        } else {
-            if (checkRequired && f->need == Need::Required && it->is_null()) {
-                Error(fieldWhere, "missing required reference");
-                continue;
-            }
-            ParseValue(f->value, field, *it, fieldWhere, relativeRoot, obj);
-        }
+        if (std::find(skip.begin(), skip.end(), it.key()) != skip.end()) continue;
+        ApplyField(obj, type, it.key(), *it, where, relativeRoot, checkRequired);
     }
     if (!checkRequired) return;
     for (const FieldInfo* f : type.AllFields())
-        if (f->need == Need::Required && !desc.contains(f->name))
+        if (f->need == Need::Required && !Holds(desc, f->name))
             Error(where + "." + f->name, f->value.kind == FieldKind::Ref ? "missing required reference" : "missing required field");
+}
+
+bool FieldParser::Holds(const json& desc, std::string_view name) {
+    const size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return desc.contains(name);
+    const auto inner = desc.find(name.substr(0, dot));
+    return inner != desc.end() && inner->is_object() && Holds(*inner, name.substr(dot + 1));
+}
+
+void FieldParser::ApplyField(Object& obj, const TypeInfo& type, const std::string& key, const json& value,
+                             const std::string& where, GameObject* relativeRoot, bool checkRequired) {
+    const FieldInfo* f = type.FindField(key);
+    const std::string fieldWhere = where + "." + key;
+    if (!f && value.is_object() && HasMembersOf(type, key)) {
+        // A struct the type holds: its members are the fields "key.member".
+        for (auto it = value.begin(); it != value.end(); ++it)
+            ApplyField(obj, type, key + "." + it.key(), *it, where, relativeRoot, checkRequired);
+        return;
+    }
+    if (!f) return Error(fieldWhere, "unknown field");
+    void* field = f->address(obj);
+    if (f->isArray) {
+        if (!value.is_array()) return Error(fieldWhere, "expected an array, got " + Shown(value));
+        f->arrayResize(field, value.size());
+        for (size_t i = 0; i < value.size(); ++i) {
+            const std::string elementWhere = fieldWhere + "[" + std::to_string(i) + "]";
+            // Code walks these lists without testing each entry, so a gap is refused here.
+            if (f->value.kind == FieldKind::Ref && value[i].is_null()) {
+                Error(elementWhere, "missing reference in a list");
+                continue;
+            }
+            ParseValue(f->value, f->arrayElement(field, i), value[i], elementWhere, relativeRoot, obj);
+        }
+        return;
+    }
+    if (checkRequired && f->need == Need::Required && value.is_null())
+        return Error(fieldWhere, "missing required reference");
+    ParseValue(f->value, field, value, fieldWhere, relativeRoot, obj);
+}
+
+bool FieldParser::HasMembersOf(const TypeInfo& type, const std::string& key) {
+    const std::string prefix = key + ".";
+    for (const FieldInfo* f : type.AllFields())
+        if (f->name.starts_with(prefix)) return true;
+    return false;
 }
 
 void FieldParser::ParseValue(const ValueType& v, void* slot, const json& j, const std::string& where,
@@ -80,8 +102,7 @@ void FieldParser::ParseValue(const ValueType& v, void* slot, const json& j, cons
             if (!IntOf(j, *static_cast<int*>(slot))) return wrong("an integer");
             return;
         case FieldKind::Float:
-            if (!j.is_number()) return wrong("a number");
-            *static_cast<float*>(slot) = j.get<float>();
+            if (!FloatOf(j, *static_cast<float*>(slot))) return wrong("a number within the float range");
             return;
         case FieldKind::String:
             if (!j.is_string()) return wrong("a string");
@@ -198,7 +219,7 @@ void FieldParser::ParseRef(const ValueType& v, void* slot, const json& j, const 
     if (!j.is_string()) return Error(where, "expected an object path or {\"prefab\": file}, got " + Shown(j));
     if (!scenePaths_) return Error(where, "an asset file cannot name scene objects");
     if (j.get<std::string>().empty()) return Error(where, "empty object path");
-    deferred_.push_back(Deferred{&owner, owner.handle(), &v, slot, j.get<std::string>(), relativeRoot, where});
+    deferred_.push_back(Deferred{&owner, owner.handle(), &v, slot, j.get<std::string>(), relativeRoot, where, source()});
 }
 
 void FieldParser::ParseCalls(void* slot, const json& j, const std::string& where, GameObject* relativeRoot,
@@ -266,13 +287,16 @@ void FieldParser::ParseCalls(void* slot, const json& j, const std::string& where
             Error(cw, scenePaths_ ? "empty target path" : "an asset file cannot name scene objects");
             continue;
         }
-        deferred_.push_back(Deferred{&owner, owner.handle(), nullptr, &calls.calls().back(), target, relativeRoot, cw});
+        deferred_.push_back(
+            Deferred{&owner, owner.handle(), nullptr, &calls.calls().back(), target, relativeRoot, cw, source()});
     }
 }
 
 void FieldParser::ResolveDeferred(Scene& scene) {
+    const std::string building = source_;
     for (const Deferred& d : deferred_) {
         if (!Object::IsAlive(d.ownerHandle)) continue;
+        source_ = d.source;
         Ref<GameObject> target;
         if (d.path.front() == '/') {
             target = scene.FindPath(d.path);
@@ -298,14 +322,18 @@ void FieldParser::ResolveDeferred(Scene& scene) {
         AssignTarget(*d.value, d.slot, target.tryGet(), d.where, "\"" + d.path + "\"");
     }
     deferred_.clear();
+    source_ = building;
     RunChecks();
 }
 
 void FieldParser::RunChecks() {
+    const std::string building = source_;
     for (const Checked& c : checked_) {
         if (!Object::IsAlive(c.handle)) continue;
+        source_ = c.source;
         for (const auto& reason : c.type->RunChecks(*c.obj)) Error(c.where, reason);
     }
+    source_ = building;
     checked_.clear();
 }
 

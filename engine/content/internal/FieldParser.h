@@ -2,6 +2,7 @@
 // Sets registered fields from JSON values (loader-internal). References by scene path
 // wait until the whole scene is built, then resolve.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,10 @@ public:
     void Error(const std::string& where, const std::string& reason);
     bool failed() const { return failed_; }
     const std::string& file() const { return file_; }
+    // What messages name as the place of a mistake: the file, or while a template instance
+    // is built, the template file and the instance (empty: back to the file).
+    void SetSource(std::string source) { source_ = std::move(source); }
+    const std::string& source() const { return source_.empty() ? file_ : source_; }
 
 private:
     struct Deferred {
@@ -51,7 +56,13 @@ private:
         std::string path;
         GameObject* relativeRoot;
         std::string where;
+        std::string source;
     };
+    void ApplyField(Object& obj, const TypeInfo& type, const std::string& key, const nlohmann::json& value,
+                    const std::string& where, GameObject* relativeRoot, bool checkRequired);
+    static bool HasMembersOf(const TypeInfo& type, const std::string& key);
+    // True when `desc` sets the field `name` ("outer.inner" looks inside "outer").
+    static bool Holds(const nlohmann::json& desc, std::string_view name);
     void ParseValue(const ValueType& v, void* slot, const nlohmann::json& j, const std::string& where,
                     GameObject* relativeRoot, Object& owner);
     void ParseRef(const ValueType& v, void* slot, const nlohmann::json& j, const std::string& where,
@@ -63,6 +74,7 @@ private:
 
     Content& content_;
     std::string file_;
+    std::string source_;
     std::vector<std::string>& errors_;
     std::vector<Deferred> deferred_;
     struct Checked {
@@ -70,6 +82,7 @@ private:
         ObjectHandle handle;
         const TypeInfo* type;
         std::string where;
+        std::string source;
     };
     std::vector<Checked> checked_;
     bool failed_ = false;

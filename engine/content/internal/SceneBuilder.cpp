@@ -1,5 +1,7 @@
 #include "engine/content/internal/SceneBuilder.h"
 
+#include <optional>
+
 #include "engine/content/Content.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
@@ -82,13 +84,24 @@ SceneBuilder::SceneBuilder(Content& content, std::string file, Scene& scene, std
 }
 
 bool SceneBuilder::BuildScene(const json& doc) {
+    if (!BeginScene(doc)) return false;
+    for (size_t i = 0; i < doc["objects"].size(); ++i) BuildRoot(doc, i);
+    return FinishScene();
+}
+
+bool SceneBuilder::BeginScene(const json& doc) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         Error("/", "a scene file is {\"objects\": [...]}");
         return false;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "objects") Error("/", "unknown key \"" + it.key() + "\"");
-    for (const auto& desc : doc["objects"]) BuildObject(desc, nullptr, nullptr, 0);
+    return true;
+}
+
+void SceneBuilder::BuildRoot(const json& doc, size_t index) { BuildObject(doc["objects"][index], nullptr, nullptr, 0); }
+
+bool SceneBuilder::FinishScene() {
     parser_.ResolveDeferred(scene_);
     return !parser_.failed();
 }
@@ -191,6 +204,13 @@ GameObject* SceneBuilder::BuildObject(const json& descIn, Transform* parent, Gam
     }
     json expanded;
     const json* desc = &descIn;
+    // Restores the place that messages name when an instance's objects are done.
+    struct SourceGuard {
+        FieldParser& parser;
+        std::string outer;
+        ~SourceGuard() { parser.SetSource(outer == parser.file() ? std::string() : outer); }
+    };
+    std::optional<SourceGuard> instanceSource;
     if (descIn.contains("prefab")) {
         const std::string where = parentPath + "/" + TextOf(descIn, "name", "?");
         if (!descIn["prefab"].is_string()) {
@@ -199,6 +219,10 @@ GameObject* SceneBuilder::BuildObject(const json& descIn, Transform* parent, Gam
         }
         if (!ExpandInstance(descIn, expanded, where, depth)) return nullptr;
         desc = &expanded;
+        // What goes wrong inside is in the template's file; the instance says where it is used.
+        instanceSource.emplace(SourceGuard{parser_, parser_.source()});
+        parser_.SetSource(descIn["prefab"].get<std::string>() + " (instance " + where + " in " +
+                          instanceSource->outer + ")");
     }
     const std::string name = TextOf(*desc, "name", "GameObject");
     const std::string where = parentPath + "/" + name;

@@ -20,6 +20,11 @@ public:
                  bool checkRequired = true);
     // A scene document: {"objects": [...]}.
     bool BuildScene(const nlohmann::json& doc);
+    // The same in steps: check the document, build its root objects one at a time (index
+    // order), then resolve the references between them.
+    bool BeginScene(const nlohmann::json& doc);
+    void BuildRoot(const nlohmann::json& doc, size_t index);
+    bool FinishScene();
     // A template document: one object description; returns its root.
     GameObject* BuildTemplate(const nlohmann::json& doc);
 

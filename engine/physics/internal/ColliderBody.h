@@ -40,6 +40,7 @@ struct ColliderBody {
     ObjectHandle handle;
     uint32_t serial = 0;   // join order, for deterministic query and report order
     int index = -1;        // place in the world's list; -1 while out of the world
+    bool parked = false;   // out of the world but kept in Bullet's, to come back without allocating
     int movingIndex = -1;  // place in the world's list of bodies that step work visits
     BodyKind kind = BodyKind::Static;
     Rigidbody* rigidbody = nullptr;  // attached, or null

@@ -124,7 +124,7 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const ColliderBody* a = BodyOfProxy(p0);
         const ColliderBody* b = BodyOfProxy(p1);
-        return a && b && ShouldPair(*a, *b);
+        return a && b && a->index >= 0 && b->index >= 0 && ShouldPair(*a, *b);
     }
 };
 
@@ -150,9 +150,15 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (ColliderBody* b : colliders_) {
-        world_->removeRigidBody(b->object.get());
-        b->index = -1;
+    // Colliders in the world and those parked in Bullet's while disabled.
+    btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    while (objects.size() > 0) {
+        btCollisionObject* o = objects[objects.size() - 1];
+        if (ColliderBody* b = BodyOf(o)) {
+            b->index = -1;
+            b->parked = false;
+        }
+        world_->removeCollisionObject(o);
     }
     colliders_.clear();
     if (current == this) current = nullptr;
@@ -196,15 +202,18 @@ void PhysicsWorld::Add(Collider& c) {
     b.serial = nextSerial_++;
     b.rigidbody = FindRigidbody(c.gameObject());
     b.trigger = !b.mover && c.isTrigger;
-    c.UpdateShape(b.local);
+    const bool reshaped = c.UpdateShape(b.local);
     const Pose p = PoseOf(c.gameObject());
+    const bool rescaled = p.scale != b.scale;
     b.scale = p.scale;
     b.objectPosition = p.position;
     b.objectRotation = p.rotation;
     b.world = PlaceShape(b.local, p.position, p.rotation, p.scale);
     b.velocity = glm::vec3(0.0f);
     b.contactCount = 0;
-    MakeShape(b);
+    // A collider switched off and on again keeps its shape and its place in Bullet's world:
+    // re-enabling allocates nothing.
+    if (!b.shape || reshaped || rescaled) MakeShape(b);
     if (!b.object) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, b.shape.get(), btVector3(0, 0, 0));
         b.object = std::make_unique<btRigidBody>(info);
@@ -215,12 +224,50 @@ void PhysicsWorld::Add(Collider& c) {
     const btTransform t = ColliderTransform(b, p);
     b.object->setWorldTransform(t);
     b.object->setInterpolationWorldTransform(t);
+    const bool wasStatic = b.object->isStaticObject();
     b.kind = ResolveKind(b);
     ConfigureObject(b);
     b.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&b);
     UpdateMoving(b);
-    world_->addRigidBody(b.object.get(), -1, -1);
+    // Bullet sorts bodies into static and simulated ones as they join: one that comes back
+    // as the other kind joins anew.
+    if (b.parked && wasStatic != b.object->isStaticObject()) {
+        world_->removeRigidBody(b.object.get());
+        b.parked = false;
+    }
+    if (b.parked) {
+        b.parked = false;
+        world_->updateSingleAabb(b.object.get());
+        FindPairs(b);
+    } else {
+        world_->addRigidBody(b.object.get(), -1, -1);
+    }
+}
+
+void PhysicsWorld::FindPairs(ColliderBody& b) {
+    // What Bullet does for a body that joins: its bounds against both trees of bounds.
+    struct AddPairs : btDbvt::ICollide {
+        using btDbvt::ICollide::Process;
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+            if (other != self) cache->addOverlappingPair(self, other);
+        }
+        btBroadphaseProxy* self = nullptr;
+        btOverlappingPairCache* cache = nullptr;
+    } policy;
+    policy.self = b.object->getBroadphaseHandle();
+    policy.cache = world_->getPairCache();
+    if (!policy.self) return;
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(policy.self->m_aabbMin, policy.self->m_aabbMax);
+    for (btDbvt& set : broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, nodeStack_, policy);
+}
+
+void PhysicsWorld::Forget(Collider& c) {
+    Remove(c);
+    if (!c.body_ || !c.body_->parked) return;
+    world_->removeRigidBody(c.body_->object.get());
+    c.body_->parked = false;
 }
 
 void PhysicsWorld::UpdateMoving(ColliderBody& b) {
@@ -242,7 +289,11 @@ void PhysicsWorld::UpdateMoving(ColliderBody& b) {
 void PhysicsWorld::Remove(Collider& c) {
     if (!c.body_ || c.body_->index < 0) return;
     ColliderBody& b = *c.body_;
-    world_->removeRigidBody(b.object.get());
+    // Parked rather than taken out: it keeps its broadphase entry for when it comes back,
+    // meets nothing (the pair filter and every query skip it) and is not simulated.
+    world_->getPairCache()->removeOverlappingPairsContainingProxy(b.object->getBroadphaseHandle(), dispatcher_.get());
+    b.object->forceActivationState(DISABLE_SIMULATION);
+    b.parked = true;
     ColliderBody* last = colliders_.back();
     colliders_[static_cast<size_t>(b.index)] = last;
     last->index = b.index;
@@ -388,6 +439,7 @@ void PhysicsWorld::MakeShape(ColliderBody& b) {
             break;
         }
     }
+    ++shapesMade_;
     if (b.object) {
         b.object->setCollisionShape(shape.get());
         if (b.index >= 0 && b.object->getBroadphaseHandle())

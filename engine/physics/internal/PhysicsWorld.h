@@ -50,6 +50,8 @@ public:
     // ---- membership ----
     void Add(Collider& c);
     void Remove(Collider& c);
+    // Removes the collider and its Bullet body for good (the collider is going away).
+    void Forget(Collider& c);
     // A rigidbody joined or left: its colliders (and its children's) take their new kind.
     void RigidbodyChanged(Rigidbody& rb);
     // The simulated body of a rigidbody, or null.
@@ -88,6 +90,8 @@ public:
     glm::vec3 gravity() const { return settings_.gravity; }
     void SetGravity(glm::vec3 g);
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    // Bullet shapes made so far: a new one only when a collider's shape or scale changes.
+    uint64_t shapesMade() const { return shapesMade_; }
     size_t activePairs() const { return tracker_.activePairs(); }
 
 private:
@@ -105,6 +109,7 @@ private:
     void Rebuild(ColliderBody& b, BodyKind kind);
     void ConfigureObject(ColliderBody& b);
     void MakeShape(ColliderBody& b);
+    void FindPairs(ColliderBody& b);
     btTransform ColliderTransform(const ColliderBody& b, const Pose& p) const;
     void SyncOne(ColliderBody& b, float dt, bool sweep);
     void UpdateMoving(ColliderBody& b);
@@ -135,6 +140,7 @@ private:
     btAlignedObjectArray<const btDbvtNode*> nodeStack_;
     btCollisionObject probe_;  // movers' overlap probe, never in the world
     uint32_t nextSerial_ = 1;
+    uint64_t shapesMade_ = 0;
     float lastDt_ = 0.02f;
     ContactTracker tracker_;
 };
