@@ -31,6 +31,7 @@ const char* Usage() {
            "  --window WxH      window size in pixels (default 1280x720)\n"
            "  --gles            draw through OpenGL ES 3.0, as on a phone (default: desktop OpenGL 3.3)\n"
            "  --validate        check all content and exit\n"
+           "  --stats           print frame-time percentiles every few seconds\n"
            "  --log-level L     info, warning, error or off (log lines shown on stderr)\n";
 }
 
@@ -54,6 +55,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         if (a == "--headless") cl.headless = true;
         else if (a == "--validate") cl.validate = true;
         else if (a == "--gles") cl.gles = true;
+        else if (a == "--stats") cl.stats = true;
         else if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--scene") { if (!value(v)) return {}; cl.scene = v; }
         else if (a == "--data-dir") { if (!value(v)) return {}; cl.dataDir = v; }

@@ -22,6 +22,7 @@ struct CommandLine {
     int windowHeight = 0;
     bool gles = false;             // --gles
     bool validate = false;         // --validate
+    bool stats = false;            // --stats
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off
     bool help = false;
 };

@@ -6,6 +6,7 @@ namespace engine::gl {
 
 #define COURIER_GL_DEFINE(type, name) type name = nullptr;
 COURIER_GL_FUNCTIONS(COURIER_GL_DEFINE)
+COURIER_GL_DESKTOP_FUNCTIONS(COURIER_GL_DEFINE)
 #undef COURIER_GL_DEFINE
 
 namespace {
@@ -34,6 +35,9 @@ bool LoadFunctions(bool es, std::string& error) {
         return false;                                                                \
     }
     COURIER_GL_FUNCTIONS(COURIER_GL_LOAD)
+    if (!es) {
+        COURIER_GL_DESKTOP_FUNCTIONS(COURIER_GL_LOAD)
+    }
 #undef COURIER_GL_LOAD
     return true;
 }

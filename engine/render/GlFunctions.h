@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL functions the renderer uses, loaded through SDL_GL_GetProcAddress once a
-// context is current. Call them as gl::Clear(...), gl::DrawElements(...). Every one is in
-// both OpenGL 3.3 core and OpenGL ES 3.0, so one renderer serves the desktop and phones.
+// context is current. Call them as gl::Clear(...), gl::DrawElements(...). Every one of the
+// main list is in both OpenGL 3.3 core and OpenGL ES 3.0, so one renderer serves the desktop
+// and phones; the few of the desktop list have an ES way round where they are called.
 #include <string>
 
 #include <GL/glcorearb.h>
@@ -85,10 +86,14 @@
     X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                                       \
     X(PFNGLREADBUFFERPROC, ReadBuffer)
 
+// Desktop OpenGL only: loaded, and called, only on a desktop context.
+#define COURIER_GL_DESKTOP_FUNCTIONS(X) X(PFNGLTEXIMAGE2DMULTISAMPLEPROC, TexImage2DMultisample)
+
 namespace engine::gl {
 
 #define COURIER_GL_DECLARE(type, name) extern type name;
 COURIER_GL_FUNCTIONS(COURIER_GL_DECLARE)
+COURIER_GL_DESKTOP_FUNCTIONS(COURIER_GL_DECLARE)
 #undef COURIER_GL_DECLARE
 
 // Loads every function of the list from the current context (desktop OpenGL, or OpenGL
