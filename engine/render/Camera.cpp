@@ -85,7 +85,7 @@ Ray Camera::ScreenPointToRay(glm::vec3 screenPoint) const {
         ray.direction = rot * glm::vec3(0, 0, 1);
         return ray;
     }
-    const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float tanHalf = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     const glm::vec3 local(nx * tanHalf * aspect(), ny * tanHalf, 1.0f);
     ray.origin = t.position() + rot * (local * nearClipPlane);
     ray.direction = glm::normalize(rot * local);
@@ -100,7 +100,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
         nx = local.x / (orthographicSize * aspect());
         ny = local.y / orthographicSize;
     } else {
-        const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        const float tanHalf = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
         const float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
         nx = local.x / (z * tanHalf * aspect());
         ny = local.y / (z * tanHalf);

@@ -57,7 +57,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     auto factories = RegisteredSystems();
     std::stable_sort(factories.begin(), factories.end(),
                      [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
-    const SystemSetup setup{*content_, options_.headless};
+    const SystemSetup setup{*content_, options_.headless, options_.openGlEs};
     for (auto& f : factories)
         if (auto s = f.factory(setup)) systems_.push_back(std::move(s));
 }

@@ -207,7 +207,7 @@ void ThirdPersonController::Move() {
     const glm::vec3 inputDirection = engine::Vec::Normalized(glm::vec3(_input->move.x, 0.0f, _input->move.y));
 
     if (!noInput) {
-        _targetRotation = std::atan2(inputDirection.x, inputDirection.z) * engine::Mathf::Rad2Deg +
+        _targetRotation = engine::Mathf::Atan2(inputDirection.x, inputDirection.z) * engine::Mathf::Rad2Deg +
                           engine::Quat::EulerAngles(_mainCamera->transform().rotation()).y;
         const float yaw = engine::Quat::EulerAngles(transform().rotation()).y;
         const float rotation = engine::Mathf::SmoothDampAngle(yaw, _targetRotation, _rotationVelocity, RotationSmoothTime,
