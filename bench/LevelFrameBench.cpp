@@ -24,17 +24,7 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 
-// Level 1 as its script plays it: from the menu, through Play and the first level button.
-// False when the level does not start.
-bool StartLevelOne(engine::Engine& engine) {
-    engine.LoadSceneNow("Menu");
-    engine::LoadErrors errors;
-    engine::InputSystem::Current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
-    for (int i = 0; i < 36 * 30 && engine.activeScene().name() != "1"; ++i) engine.Frame(kFrame);
-    if (engine.activeScene().name() != "1") return false;
-    for (int i = 0; i < 36; ++i) engine.Frame(kFrame);  // past Start and the first loads
-    return true;
-}
+using courier::bench::StartLevelOne;
 
 void BM_LevelFrame(benchmark::State& state) {
     auto engine = courier::bench::MakeBenchEngine();

@@ -3,7 +3,6 @@
 // a minimap camera into a render texture, a volume and a HUD of images and text, at a
 // 1280 x 720 frame. Each measured frame waits for the GL work to finish. Also the heap
 // allocations of a steady frame (which must be 0) and the draw calls.
-#include <cstdlib>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/runtime/Engine.h"
 #include "support/AllocCounter.h"
+#include "support/BenchEngine.h"
 
 namespace {
 
@@ -43,21 +43,14 @@ constexpr const char* kScene = R"({"objects": [
             "text": "<color=#FF1E00>Find</color> and collect the <color=#FF1E00>package</color>"}]}]}]})";
 
 void BM_RenderFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::EngineOptions o;
-    o.headless = false;
-    o.dataDir = std::filesystem::temp_directory_path() / "courier-bench-data";
-    o.stderrLevel = engine::LogLevel::Error;
-    o.logToFile = false;
-    engine::Engine engine(o);
-    engine::RenderSystem* render = engine::RenderSystem::Current();
-    if (!render || !render->drawing()) {
-        state.SkipWithError(("no offscreen OpenGL context: " + (render ? render->startError() : "")).c_str());
+    std::string whyNot;
+    const auto drawing = courier::bench::MakeDrawingBenchEngine(1280, 720, whyNot);
+    if (!drawing) {
+        state.SkipWithError(whyNot.c_str());
         return;
     }
-    render->SetFrameSize(1280, 720);
-    render->SetKeepFrames(false);  // as the game plays in a window
+    engine::Engine& engine = *drawing;
+    engine::RenderSystem* render = engine::RenderSystem::Current();
     if (!engine.LoadSceneFromText(kScene, "bench")) {
         state.SkipWithError("scene did not load");
         return;

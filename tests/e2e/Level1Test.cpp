@@ -23,10 +23,7 @@ protected:
 
     // Plays from `scene`, or from the first scene (the menu) when it is empty.
     RunResult Play(const std::string& script, int frames, const std::string& watch, const std::string& scene = "1") {
-        std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", data_.string(),
-                                      "--input", script, "--watch", watch};
-        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
-        return RunCourier(args);
+        return PlayScript(data_.string(), script, frames, watch, scene);
     }
     // The player's position at the end of a run.
     glm::vec3 End(const RunResult& r) {

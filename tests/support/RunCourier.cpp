@@ -47,4 +47,12 @@ RunResult RunCourier(const std::vector<std::string>& args) {
     return r;
 }
 
+RunResult PlayScript(const std::string& dataDir, const std::string& script, int frames, const std::string& watch,
+                     const std::string& scene) {
+    std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", dataDir,
+                                  "--input", script, "--watch", watch};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+    return RunCourier(args);
+}
+
 }  // namespace courier::test

@@ -133,9 +133,12 @@ void FieldParser::ParseValue(const ValueType& v, void* slot, const json& j, cons
                 mask.value = j == "Everything" ? 0xFFFFFFFFu : 0u;
                 return;
             }
-            if (!j.is_array()) return wrong("a list of layer names");
+            // {"everythingBut": [...]}: layers added later are still in the mask.
+            const bool allBut = j.is_object() && j.size() == 1 && j.contains("everythingBut");
+            const json& names = allBut ? j["everythingBut"] : j;
+            if (!names.is_array()) return wrong("a list of layer names, or {\"everythingBut\": [names]}");
             mask.value = 0;
-            for (const auto& name : j) {
+            for (const auto& name : names) {
                 int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
                 if (layer < 0) {
                     Error(where, "unknown layer " + Shown(name));
@@ -143,6 +146,7 @@ void FieldParser::ParseValue(const ValueType& v, void* slot, const json& j, cons
                 }
                 mask.value |= 1u << layer;
             }
+            if (allBut) mask.value = ~mask.value;
             return;
         }
         case FieldKind::Enum: {

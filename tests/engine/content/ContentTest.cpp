@@ -3,7 +3,9 @@
 
 #include "../core/Probe.h"
 #include "engine/content/Content.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "support/SceneFixture.h"
 
 namespace courier::test {
@@ -130,6 +132,27 @@ TEST_F(ContentTest, AStructHeldByAComponentTakesItsMembersFromANestedObject) {
     const Probe& p = Get<Probe>("/P");
     EXPECT_EQ(p.reach.range, 2.5f);
     EXPECT_EQ(p.reach.steps, (std::vector<int>{3, 4}));
+}
+
+TEST_F(ContentTest, ALayerMaskIsEverythingNothingAListOrEverythingButAList) {
+    LoadScene(R"({"objects": [
+        {"name": "All", "components": [{"type": "Camera", "cullingMask": "Everything"}]},
+        {"name": "None", "components": [{"type": "Camera", "cullingMask": "Nothing"}]},
+        {"name": "Listed", "components": [{"type": "Camera", "cullingMask": ["Ground"]}]},
+        {"name": "AllBut", "components": [{"type": "Camera", "cullingMask": {"everythingBut": ["Ground"]}}]}]})");
+    const int ground = engine::LayerMask::NameToLayer("Ground");
+    struct Case {
+        const char* path;
+        bool ground, other;  // layer 0 and a layer no one has named yet
+    } cases[] = {{"/All", true, true}, {"/None", false, false}, {"/Listed", true, false}, {"/AllBut", false, true}};
+    for (const Case& c : cases) {
+        const engine::LayerMask mask = Get<engine::Camera>(c.path).cullingMask;
+        EXPECT_EQ(mask.Contains(ground), c.ground) << c.path;
+        EXPECT_EQ(mask.Contains(20), c.other) << c.path;
+    }
+    const auto errors = ErrorsOf(R"({"objects": [{"name": "C", "components": [{"type": "Camera", "cullingMask": {"everythingBut": "Ground"}}]}]})", "BadMask");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/C/Camera.cullingMask: expected a list of layer names"), std::string::npos) << errors[0];
 }
 
 TEST_F(ContentTest, ValidateReportsEveryErrorOfEveryScene) {

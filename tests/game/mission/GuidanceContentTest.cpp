@@ -1,0 +1,71 @@
+// The guidance as every level carries it: the minimap camera and its picture, the markers,
+// the arrow, the tip and the tooltip box; and level 1's minimap as drawn.
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "game/mission/KeepInside.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace courier::test {
+namespace {
+
+class GuidanceContentTest : public RenderFixture {};
+
+TEST_F(GuidanceContentTest, EveryLevelCarriesTheMinimapTheMarkersTheArrowTheTipAndTheTooltip) {
+    for (const char* level : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("level ") + level);
+        LoadContentScene(level);
+        Step(3);
+        const engine::Camera& map = Get<engine::Camera>("/Player/MinimapCamera");
+        const int minimapLayer = engine::LayerMask::NameToLayer("Minimap");
+        EXPECT_TRUE(map.orthographic);
+        ASSERT_TRUE(map.targetTexture);
+        EXPECT_EQ(map.targetTexture.tryGet(), Get<engine::RawImage>("/GuidanceHUD/Minimap/Map").texture.tryGet());
+        EXPECT_TRUE(map.cullingMask.Contains(minimapLayer));
+        EXPECT_FALSE(map.cullingMask.Contains(engine::LayerMask::NameToLayer("Player"))) << "the marker stands for the player";
+        EXPECT_FALSE(Get<engine::Camera>("/MainCamera").cullingMask.Contains(minimapLayer));
+        for (const char* marked : {"/Player", "/Package", "/DeliveryZone"}) {
+            const std::string path = std::string(marked) + "/MinimapMarker";
+            const KeepInside& marker = Get<KeepInside>(path);
+            EXPECT_EQ(Find(path).layer(), minimapLayer) << path;
+            EXPECT_EQ(marker.MinimapCam.tryGet(), &map.gameObject()) << path;
+            EXPECT_EQ(marker.MinimapSize, map.orthographicSize) << path << ": the square is the picture";
+        }
+        EXPECT_TRUE(Find("/GuidanceHUD/Minimap").activeInHierarchy());
+        EXPECT_TRUE(Find("/ObjectiveIndicator/Arrow").activeInHierarchy());
+        EXPECT_FALSE(Find("/GuidanceHUD/ToolTip").activeSelf()) << "up only with a hint";
+        // The first starts show the tip; its close button closes it.
+        ASSERT_TRUE(Find("/GuidanceHUD/TutorialTip").activeInHierarchy());
+        Get<engine::Button>("/GuidanceHUD/TutorialTip/CloseButton").Press();
+        EXPECT_FALSE(Find("/GuidanceHUD/TutorialTip").activeInHierarchy());
+    }
+}
+
+TEST_F(GuidanceContentTest, LevelOnesMapShowsThePlayerInTheMiddleAndThePackagePinnedToTheTopEdge) {
+    COURIER_START_DRAWING();
+    system().SetFrameSize(640, 360);
+    LoadContentScene("1");
+    Step(5);
+    const engine::Picture frame = LastFrame();
+    // The map's picture: 300 reference units at the top right, 40 in and 190 down, on a
+    // 1920 x 1080 canvas drawn at a third of that; the picture is inset by 6.
+    const float left = 640.0f - 340.0f / 3.0f, top = 190.0f / 3.0f, side = 288.0f / 3.0f;
+    const int cx = static_cast<int>(left + 2.0f + side / 2.0f), cy = static_cast<int>(top + 2.0f + side / 2.0f);
+    const Rgb player = At(frame, cx, cy);
+    EXPECT_GT(player.b, 150) << player;
+    EXPECT_GT(player.b, player.r + 60) << player;
+    // The package lies 44 units ahead, beyond the 20 the map shows: on the top edge.
+    const Rgb package = At(frame, cx, static_cast<int>(top + 2.0f + 2.0f));
+    EXPECT_GT(package.r, 150) << package;
+    EXPECT_LT(package.b, package.r - 80) << package;
+    // Beside it, the ground.
+    const Rgb ground = At(frame, cx - 30, static_cast<int>(top + 4.0f));
+    EXPECT_LT(ground.r, 150) << ground;
+}
+
+}  // namespace
+}  // namespace courier::test
