@@ -38,7 +38,8 @@ protected:
 
 const std::string kResultWatch =
     "/HUD/TaskText,/LevelCompleteCanvas,/LevelCompleteCanvas/Heading,/LevelCompleteCanvas/ResultHeading,"
-    "/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText,/LevelCompleteCanvas/Stars/Star5";
+    "/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText,/LevelCompleteCanvas/Stars/Star5,"
+    "/LevelCompleteCanvas/KillsText";
 
 TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     const auto r = Play(kContent + "/input/level1.json", 1000, kResultWatch);
@@ -52,6 +53,7 @@ TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Heading: Delivered").size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/ResultHeading: That Was Amazing!!!").size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Stars/Star5 shown").size(), 1u);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/KillsText: 2").size(), 1u) << "the drone over the track and one from the zone";
     EXPECT_EQ(r.LinesWith("player record in").size(), 1u);
 
     auto record = Record();
