@@ -46,7 +46,7 @@ json Zone(int index, glm::vec3 at, bool armed) {
             {"layer", "Trigger"},
             {"position", {at.x, at.y, at.z}},
             {"components",
-             json::array({{{"type", "BoxCollider"}, {"size", {4, 4, 4}}, {"isTrigger", true}},
+             json::array({{{"type", "SphereCollider"}, {"radius", 2.5}, {"isTrigger", true}},
                           {{"type", "AudioSource"}, {"clip", "assets/sounds/SpawnWarning.json"}, {"playOnAwake", false},
                            {"loop", true}, {"volume", 0}},
                           {{"type", "EnemySpawner"}, {"enemyDrone", {{"prefab", prefab}}}, {"timer", 0.05},
@@ -69,15 +69,15 @@ std::string StressScene(int drones) {
                     {"children", json::array({Box("Floor", {0, -0.5f, 0}, {60, 1, 60}), Box("Roof", {0, 20.5f, 0}, {60, 1, 60}),
                                               Box("North", {0, 10, 30.5f}, {60, 20, 1}), Box("South", {0, 10, -30.5f}, {60, 20, 1}),
                                               Box("East", {30.5f, 10, 0}, {1, 20, 60}), Box("West", {-30.5f, 10, 0}, {1, 20, 60})})}});
-    // Zone centres spread through the ball of radius 10 round the circle's centre, above
-    // the floor: within 15 of the walking player wherever it is.
+    // Zone centres spread through the half ball of radius 11 over the circle's centre:
+    // within 15 of the walking player wherever it is.
     engine::Random::InitState(7);
     for (int i = 0; i < drones / kPerZone; ++i) {
         glm::vec3 p;
         do {
-            p = glm::vec3(engine::Random::Range(-10.0f, 10.0f), engine::Random::Range(0.0f, 10.0f), engine::Random::Range(-10.0f, 10.0f));
-        } while (glm::length(p) > 10.0f);
-        kept.push_back(Zone(i, p + glm::vec3(0, 1, 0), i % 2 == 1));
+            p = glm::vec3(engine::Random::Range(-11.0f, 11.0f), engine::Random::Range(0.0f, 11.0f), engine::Random::Range(-11.0f, 11.0f));
+        } while (glm::length(p) > 11.0f);
+        kept.push_back(Zone(i, p + glm::vec3(0, 0.5f, 0), i % 2 == 1));
     }
     scene["objects"] = kept;
     return scene.dump();
@@ -129,6 +129,14 @@ void BM_StressFrame(benchmark::State& state) {
         if (g->name() == "EnemyProjectile") ++shots;
     for (int i = 0; i < drones / kPerZone; ++i)
         if (auto z = engine->activeScene().FindPath("/Zone" + std::to_string(i))) alive += z->transform().childCount();
+    // How crowded the drones ended: others within the separation radius, on average.
+    std::vector<glm::vec3> at;
+    for (int i = 0; i < drones / kPerZone; ++i)
+        if (auto z = engine->activeScene().FindPath("/Zone" + std::to_string(i)))
+            for (int k = 0; k < z->transform().childCount(); ++k) at.push_back(z->transform().GetChild(k).position());
+    int close = 0;
+    for (auto& a : at) for (auto& b : at) if (glm::length(a - b) <= 2.0f) ++close;
+    state.counters["neighbours"] = static_cast<double>(close) / at.size() - 1.0;
     const double msPerFrame = seconds * 1000.0 / frames;
     state.counters["ms_per_frame"] = msPerFrame;
     state.counters["ms_per_drone"] = msPerFrame / drones;
