@@ -23,7 +23,8 @@ bench: setup
 	@cmake --build --preset bench -j $(JOBS)
 	@scripts/bench.sh build/bench
 
-fuzz: setup
+fuzz:
+	@scripts/setup.sh fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 

@@ -28,6 +28,7 @@ const char* Usage() {
            "  --watch PATHS     print text changes and showing/hiding of these objects (comma-separated paths)\n"
            "  --screenshot FILE write the last drawn frame to FILE as PNG (after --frames N, or\n"
            "                    when the game stops); without a display it draws offscreen\n"
+           "  --window WxH      window size in pixels (default 1280x720)\n"
            "  --validate        check all content and exit\n"
            "  --log-level L     info, warning, error or off (log lines shown on stderr)\n";
 }
@@ -42,6 +43,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return false;
             }
             out = argv[++i];
+            if (out.empty()) {
+                error = std::string(a) + " needs a value that is not empty";
+                return false;
+            }
             return true;
         };
         std::string_view v;
@@ -54,7 +59,16 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         else if (a == "--input") { if (!value(v)) return {}; cl.inputScript = v; }
         else if (a == "--watch") { if (!value(v)) return {}; cl.watch = v; }
         else if (a == "--screenshot") { if (!value(v)) return {}; cl.screenshot = v; }
-        else if (a == "--frames") {
+        else if (a == "--window") {
+            if (!value(v)) return {};
+            const size_t x = v.find('x');
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), cl.windowWidth) ||
+                !ParseNumber(v.substr(x + 1), cl.windowHeight) || cl.windowWidth < 64 || cl.windowHeight < 64 ||
+                cl.windowWidth > 8192 || cl.windowHeight > 8192) {
+                error = "--window needs a size like 1280x720 (64 to 8192 pixels each way)";
+                return {};
+            }
+        } else if (a == "--frames") {
             if (!value(v)) return {};
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) { error = "--frames needs a whole number >= 0"; return {}; }
         } else if (a == "--fixed-dt") {

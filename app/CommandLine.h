@@ -18,6 +18,8 @@ struct CommandLine {
     std::string inputScript;       // --input FILE
     std::string watch;             // --watch PATH[,PATH...]
     std::string screenshot;        // --screenshot FILE
+    int windowWidth = 0;           // --window WxH (pixels; 0: the window's default size)
+    int windowHeight = 0;
     bool validate = false;         // --validate
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off
     bool help = false;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
@@ -56,6 +56,20 @@ void Watcher::Final(engine::Engine& engine) {
 }
 
 void Watcher::Look(engine::Engine& engine) {
+    const engine::Scene& scene = engine.activeScene();
+    if (!scene.rootObjects().empty() && !sceneMark_) {
+        const bool first = !sceneStarted_;
+        sceneStarted_ = true;
+        sceneMark_ = scene.rootObjects().front();
+        std::printf("[%7.2fs] scene \"%s\" started\n", engine::Time::unscaledTime, scene.name().c_str());
+        // A scene that came in at the end of this frame has not started its objects yet:
+        // they are seen from the next frame on, as new ones.
+        if (!first) {
+            seen_.assign(paths_.size(), Seen{});
+            std::fflush(stdout);
+            return;
+        }
+    }
     for (size_t i = 0; i < paths_.size(); ++i) {
         engine::Ref<engine::GameObject> obj = FindLoaded(engine, paths_[i]);
         Seen now;

@@ -1,8 +1,12 @@
 #pragma once
-// Headless runs print what a player would see of chosen objects: a label's text when it
-// changes (mark-up removed) and an object being shown or hidden.
+// Headless runs print what a player would see: each scene that starts, and of chosen
+// objects a label's text when it changes (mark-up removed) and an object being shown or
+// hidden.
 #include <string>
 #include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Engine;
@@ -25,6 +29,9 @@ private:
     };
     std::vector<std::string> paths_;
     std::vector<Seen> seen_ = std::vector<Seen>(paths_.size());
+    // The first root object of the scene last seen: a new scene has new objects.
+    engine::Ref<engine::GameObject> sceneMark_;
+    bool sceneStarted_ = false;
 };
 
 // "<color=#FF1E00>Find</color> it" -> "Find it".

@@ -9,12 +9,13 @@
 #include "Watcher.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/core/FileAccess.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "courier: no window: %s\n", render ? render->startError().c_str() : "no renderer");
             return 1;
         }
+        if (cl->windowWidth > 0) render->SetFrameSize(cl->windowWidth, cl->windowHeight);
         frame = RunWindowed(engine, *cl, watcher);
         if (!cl->screenshot.empty()) {
             engine::Picture picture;
@@ -124,9 +126,8 @@ int main(int argc, char** argv) {
     }
     watcher.Final(engine);
     const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
-    if (std::filesystem::exists(record))
-        std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(),
-                    static_cast<uintmax_t>(std::filesystem::file_size(record)));
+    if (const engine::FileInfo info = engine::Examine(record); info.kind == engine::FileKind::Regular)
+        std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(), info.size);
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());
     return 0;

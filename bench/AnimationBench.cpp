@@ -10,7 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quat.h"

@@ -2,7 +2,7 @@
 // allocations of a steady frame (which must be 0).
 #include <benchmark/benchmark.h>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "support/AllocCounter.h"

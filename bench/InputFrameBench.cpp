@@ -3,11 +3,11 @@
 // allocate.
 #include <benchmark/benchmark.h>
 
-#include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Engine.h"
 #include "support/AllocCounter.h"
 #include "support/BenchEngine.h"
 
@@ -89,6 +89,29 @@ void BM_InputAndUiFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_InputAndUiFrame)->Unit(benchmark::kMicrosecond);
+
+// Loading an input script of N entries: linear in N (the JSON depth check once made it
+// grow with the square of the entries).
+void BM_InputScriptLoad(benchmark::State& state) {
+    auto engine = courier::bench::MakeBenchEngine();
+    std::string text = R"({"entries": [)";
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        if (i) text += ",";
+        text += R"({"time": )" + std::to_string(static_cast<double>(i) / 36.0) + R"(, "actions": {"Jump": )" +
+                (i % 2 ? "true" : "false") + "}}";
+    }
+    text += "]}";
+    engine::InputSystem& input = *engine->system<engine::InputSystem>();
+    for (auto _ : state) {
+        std::vector<std::string> errors;
+        if (!input.LoadScriptText(text, "bench", errors)) {
+            state.SkipWithError(errors.empty() ? "the script does not load" : errors[0].c_str());
+            return;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_InputScriptLoad)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/Content.h"
 #include "engine/content/JsonText.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/input/InputActionAsset.h"
 #include "fuzz/support/FieldCheck.h"
 #include "fuzz/support/FuzzEngine.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 namespace {
 

@@ -32,3 +32,17 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+// Bullet allocates through its own hooks (malloc by default), out of operator new's sight.
+#include <LinearMath/btAlignedAllocator.h>
+namespace {
+void* CountedBulletAlloc(size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n);
+}
+void BulletFree(void* p) { std::free(p); }
+const bool kBulletCounted = [] {
+    btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
+    return true;
+}();
+}  // namespace

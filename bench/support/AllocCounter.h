@@ -1,6 +1,6 @@
 #pragma once
-// Counts heap allocations made through operator new, so that benchmarks can report the
-// allocations of a steady frame.
+// Counts heap allocations made through operator new and Bullet's allocator, so that
+// benchmarks can report the allocations of a steady frame.
 #include <cstdint>
 
 namespace courier::bench {

@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/ComponentCalls.h"
-#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ AnimationSystem::AnimationSystem() {
 }
 
 AnimationSystem* AnimationSystem::Current() {
-    return Engine::HasCurrent() ? Engine::Current().system<AnimationSystem>() : nullptr;
+    return World::HasCurrent() ? World::Current().system<AnimationSystem>() : nullptr;
 }
 
 void AnimationSystem::Add(Animator& a) { animators_.Add(a); }
@@ -68,7 +68,7 @@ void AnimationSystem::UpdateAnimation(float dt) {
 
 namespace {
 [[maybe_unused]] const bool animationSystemRegistered =
-    RegisterSystem(300, [](Engine&) { return std::make_unique<AnimationSystem>(); });
+    RegisterSystem(300, [](const SystemSetup&) { return std::make_unique<AnimationSystem>(); });
 }  // namespace
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/BodyMotion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Message.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 

@@ -20,7 +20,7 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AvatarTarget.h"
 #include "engine/animation/MotionSampling.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -43,9 +43,9 @@
 
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/FieldParser.h"
+#include "engine/content/JsonValues.h"
 #include "engine/content/JsonText.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 

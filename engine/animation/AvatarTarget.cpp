@@ -1,6 +1,6 @@
 #include "engine/animation/AvatarTarget.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace {
 [[maybe_unused]] const bool avatarTargetNames = engine::RegisterEnum<engine::AvatarTarget>(

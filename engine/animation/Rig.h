@@ -4,7 +4,7 @@
 // every frame, from the rotation the node had when the rig first posed it.
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 

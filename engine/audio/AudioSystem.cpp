@@ -6,7 +6,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -17,7 +16,7 @@ namespace {
 AudioSystem* current = nullptr;
 
 const bool kRegistered =
-    RegisterSystem(500, [](Engine& e) { return std::make_unique<AudioSystem>(e.options().headless); });
+    RegisterSystem(500, [](const SystemSetup& e) { return std::make_unique<AudioSystem>(e.headless); });
 
 }  // namespace
 

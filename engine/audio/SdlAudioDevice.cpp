@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <SDL.h>
@@ -49,11 +51,24 @@ SDL_AudioDeviceID TryOpen(AudioMixer& mixer, SDL_AudioSpec& have, std::string& w
     return id;
 }
 
+// Whether the machine has any ALSA playback device at all.
+bool AnyAlsaPcm() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
+        if (entry.path().filename().string().rfind("pcmC", 0) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSdlAudioDevice(AudioMixer& mixer) {
     SDL_AudioSpec have{};
     std::string why;
+    // Without a sound card ALSA's library prints its failures straight to stderr before SDL
+    // moves on; leave it out of SDL's list of drivers then, unless the player named one.
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    if ((!chosen || !*chosen) && !AnyAlsaPcm())
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,jack,dummy", SDL_HINT_OVERRIDE);
     SDL_AudioDeviceID id = TryOpen(mixer, have, why);
     if (id == 0) {
         Log::Warning("No sound device (" + why + "); using SDL's dummy audio driver");

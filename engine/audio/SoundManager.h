@@ -2,7 +2,7 @@
 // The two master volumes: one for sound effects, one for music. Every playing source of
 // a kind follows its volume from the frame it changes. A component so that content can
 // point settings screens at it; the volumes themselves are shared by all.
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/FieldParser.h"
+#include "engine/content/JsonValues.h"
 #include "engine/math/NumberText.h"
 
 namespace engine {

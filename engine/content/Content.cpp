@@ -1,16 +1,16 @@
 #include "engine/content/Content.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Asset.h"
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/FieldParser.h"
+#include "engine/content/internal/FieldParser.h"
 #include "engine/content/JsonText.h"
-#include "engine/content/Reflection.h"
-#include "engine/content/SceneBuilder.h"
+#include "engine/content/internal/SceneBuilder.h"
+#include "engine/core/FileAccess.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
@@ -43,13 +43,33 @@ std::unordered_map<std::string, AssetLoader>& Loaders() {
     return loaders;
 }
 
-bool ReadFile(const std::filesystem::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+// The real place of a content file, symbolic links resolved: it must lie inside the
+// content folder's own real place, whatever the path text says.
+bool RealPlaceInside(const std::filesystem::path& root, const std::string& rel, std::filesystem::path& real,
+                     std::string& why) {
+    std::error_code ec;
+    const std::filesystem::path realRoot = std::filesystem::canonical(root, ec);
+    if (ec) {
+        why = "the content folder cannot be found (" + ec.message() + ")";
+        return false;
+    }
+    real = std::filesystem::canonical(root / rel, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    auto [inRoot, inFile] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (inRoot != realRoot.end()) {
+        why = "it leads outside the content folder";
+        return false;
+    }
     return true;
+}
+
+// Reads a regular file of the content folder; false with the reason otherwise.
+bool ReadFile(const std::filesystem::path& root, const std::string& rel, std::string& out, std::string& why) {
+    std::filesystem::path real;
+    return RealPlaceInside(root, rel, real, why) && ReadRegularFile(real, out, &why);
 }
 
 // Content paths are relative and stay inside the content folder.
@@ -118,8 +138,8 @@ const json* Content::ReadJson(std::string_view path, std::vector<std::string>& e
         return nullptr;
     }
     std::string text;
-    if (!ReadFile(root_ / key, text)) {
-        errors.push_back(key + ": cannot read the file");
+    if (std::string why; !ReadFile(root_, key, text, why)) {
+        errors.push_back(key + ": cannot read the file (" + why + ")");
         return nullptr;
     }
     json parsed;
@@ -172,7 +192,10 @@ bool Content::LoadProject(std::vector<std::string>& errors) {
 
 bool Content::SceneExists(std::string_view name) const {
     if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) return false;
-    return std::filesystem::is_regular_file(root_ / "scenes" / (std::string(name) + ".json"));
+    std::filesystem::path real;
+    std::string why;
+    return RealPlaceInside(root_, "scenes/" + std::string(name) + ".json", real, why) &&
+           Examine(real).kind == FileKind::Regular;
 }
 
 std::vector<std::string> Content::SceneNames() const {
@@ -266,8 +289,8 @@ Object* Content::LoadAsset(std::string_view path, std::vector<std::string>& erro
         }
     } else if (const AssetLoader* loader = FindAssetLoader(ext)) {
         std::string bytes;
-        if (!ReadFile(root_ / key, bytes)) {
-            ctx.Error("/", "cannot read the file");
+        if (std::string why; !ReadFile(root_, key, bytes, why)) {
+            ctx.Error("/", "cannot read the file (" + why + ")");
         } else {
             AssetSource src{key, nullptr, &bytes};
             asset = (*loader)(src, ctx);
@@ -296,8 +319,10 @@ std::vector<std::string> Content::ValidateAll() {
     for (const char* dir : {"prefabs", "assets"}) {
         for (auto it = std::filesystem::recursive_directory_iterator(root_ / dir, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_regular_file()) continue;
-            const std::string rel = std::filesystem::relative(it->path(), root_).generic_string();
+            std::error_code fileError;
+            if (!it->is_regular_file(fileError)) continue;
+            const std::string rel = std::filesystem::relative(it->path(), root_, fileError).generic_string();
+            if (fileError || rel.empty()) continue;
             if (std::string(dir) == "prefabs") {
                 if (it->path().extension() != ".json") continue;
                 // A template's scene references come from the scene that holds it.

@@ -6,26 +6,66 @@ namespace engine {
 
 using nlohmann::json;
 
-bool ParseJsonText(std::string_view text, json& out, std::string& reason) {
+namespace {
+
+// Walks the text once without building anything, to stop at nesting deeper than the
+// limit before the document is built.
+class DepthCheck : public json::json_sax_t {
+public:
     bool tooDeep = false;
-    // Anything opened at the limit is dropped as it is read, so the deep part never exists.
-    const json::parser_callback_t limit = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        if (depth < kMaxJsonDepth ||
-            (event != json::parse_event_t::object_start && event != json::parse_event_t::array_start))
-            return true;
-        tooDeep = true;
-        return false;
-    };
-    try {
-        out = json::parse(text, limit, true, true);
-    } catch (const json::exception& e) {  // syntax mistakes, and numbers too large for a double
-        out = json();
-        reason = e.what();
+    std::string syntax;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        syntax = e.what();
         return false;
     }
-    if (tooDeep) {
-        out = json();
+
+private:
+    int depth_ = 0;
+    bool Open() {
+        if (++depth_ <= kMaxJsonDepth) return true;
+        tooDeep = true;
+        return false;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+};
+
+}  // namespace
+
+bool ParseJsonText(std::string_view text, json& out, std::string& reason) {
+    out = json();
+    DepthCheck check;
+    // A filter callback on the parse itself would do, but the library's callback parser
+    // rescans an object's parent list at every end of object: quadratic in long lists.
+    const bool walked = json::sax_parse(text, &check, json::input_format_t::json, true, true);
+    if (check.tooDeep) {
         reason = "lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
+    if (!walked) {
+        reason = check.syntax.empty() ? std::string("not JSON") : check.syntax;
+        return false;
+    }
+    try {
+        out = json::parse(text, nullptr, true, true);
+    } catch (const json::exception& e) {  // numbers too large for a double
+        out = json();
+        reason = e.what();
         return false;
     }
     return true;

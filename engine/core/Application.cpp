@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,11 @@ void Application::OpenURL(std::string_view url) {
 
 void Application::SetOpenURLHandler(std::function<void(std::string_view)> handler) {
     UrlHandler() = std::move(handler);
+}
+
+void Application::SetFocus(bool focused) {
+    focused_ = focused;
+    if (World::HasCurrent()) World::Current().DeliverFocus(focused);
 }
 
 }  // namespace engine

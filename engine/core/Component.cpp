@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/content/Reflection.h"
 #include "engine/core/ComponentCalls.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -27,11 +27,11 @@ void Component::SetEnabled(bool e) {
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
-    return Engine::Current().StartRoutine(*this, std::move(routine));
+    return World::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Engine::Current().StopRoutine(id); }
-void Component::StopAllCoroutines() { Engine::Current().StopRoutines(*this); }
+void Component::StopCoroutine(RoutineId id) { World::Current().StopRoutine(id); }
+void Component::StopAllCoroutines() { World::Current().StopRoutines(*this); }
 
 std::string Component::describe() const {
     const TypeInfo* t = typeInfo();

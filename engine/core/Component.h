@@ -1,6 +1,6 @@
 #pragma once
 // Base of every behaviour: attached to one game object, enabled or not, called by the
-// engine at fixed moments of the frame (see Engine.h for the order).
+// engine at fixed moments of the frame (see runtime/Engine.h for the order).
 #include <string_view>
 
 #include "engine/core/GameObject.h"

@@ -3,10 +3,11 @@
 // module registers a factory; every Engine makes one of each, in registration order.
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
-class Engine;
+class Content;
 class Scene;
 
 class EngineSystem {
@@ -19,8 +20,21 @@ public:
     virtual void SceneUnloading(Scene& /*scene*/) {}    // before a scene's objects go
 };
 
-using SystemFactory = std::function<std::unique_ptr<EngineSystem>(Engine&)>;
+// What a system may read while it is made: the engine's content and how it runs.
+struct SystemSetup {
+    Content& content;
+    bool headless = true;
+};
+
+using SystemFactory = std::function<std::unique_ptr<EngineSystem>(const SystemSetup&)>;
 // `order` decides the order of the systems' hooks within a step (lower first).
 bool RegisterSystem(int order, SystemFactory factory);
+
+struct SystemEntry {
+    int order;
+    SystemFactory factory;
+};
+// Every registered factory, in registration order.
+const std::vector<SystemEntry>& RegisteredSystems();
 
 }  // namespace engine

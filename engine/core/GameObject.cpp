@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCalls.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ void GameObject::RefreshActive(bool parentActive) {
             } else if (c.onEnabled_) {
                 c.onEnabled_ = false;
                 ComponentCalls::OnDisable(c);
-                Engine::Current().StopRoutines(c);
+                World::Current().StopRoutines(c);
             }
         }
     }
@@ -55,7 +55,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
     ref.owner_ = this;
     components_.push_back(std::move(c));
     if (scene_ && scene_->live()) {
-        Engine::Current().ListComponent(ref);
+        World::Current().ListComponent(ref);
         if (activeInHierarchy_) {
             ref.awoken_ = true;
             ComponentCalls::Awake(ref);
@@ -139,9 +139,9 @@ GameObject* SearchDepthFirst(GameObject& g, const Match& match) {
 
 template <class Match>
 Ref<GameObject> SearchLoaded(const Match& match) {
-    if (!Engine::HasCurrent()) return {};
+    if (!World::HasCurrent()) return {};
     for (int s = 0;; ++s) {
-        const Scene* scene = Engine::Current().loadedScene(s);
+        const Scene* scene = World::Current().loadedScene(s);
         if (!scene) break;
         for (GameObject* root : scene->rootObjects())
             if (GameObject* found = SearchDepthFirst(*root, match)) return Ref<GameObject>(found);
@@ -154,8 +154,8 @@ Ref<GameObject> SearchLoaded(const Match& match) {
 Ref<GameObject> GameObject::Find(std::string_view name) {
     if (name.find('/') != std::string_view::npos) {
         std::string absolute = name.front() == '/' ? std::string(name) : "/" + std::string(name);
-        for (int s = 0; Engine::HasCurrent(); ++s) {
-            const Scene* scene = Engine::Current().loadedScene(s);
+        for (int s = 0; World::HasCurrent(); ++s) {
+            const Scene* scene = World::Current().loadedScene(s);
             if (!scene) break;
             Ref<GameObject> found = scene->FindPath(absolute);
             if (found && found->activeInHierarchy()) return found;

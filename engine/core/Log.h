@@ -1,6 +1,7 @@
 #pragma once
 // The debug log: plain text lines at info, warning or error level, written to stderr
 // (from a chosen level up), to a file in the data folder, and to a capture for tests.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,8 +25,11 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     static void SetStderrLevel(LogLevel level);
-    // Appends to this file from now on (replacing any earlier file sink).
-    static bool OpenFile(const std::filesystem::path& path);
+    // Appends to this file from now on (replacing any earlier file sink). Once it holds
+    // `maxBytes` it becomes "<name>.1" (replacing the previous one) and a new file starts,
+    // so the log never takes more than about twice that. 0: no limit.
+    static constexpr uintmax_t kFileCap = uintmax_t{1} << 20;
+    static bool OpenFile(const std::filesystem::path& path, uintmax_t maxBytes = kFileCap);
     static void CloseFile();
     // Keeps every line in memory until StopCapture.
     static void StartCapture();

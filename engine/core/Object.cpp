@@ -2,8 +2,13 @@
 
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -65,6 +70,48 @@ void ThrowMissingReference(const char* typeName) {
     const TypeInfo* t = TypeRegistry::Get().FindByMangledName(typeName);
     throw MissingReference(std::string("the referenced ") + (t ? t->name() : std::string("object")) +
                            " has been removed or was never set");
+}
+
+// ---- the static faces of the world's operations ----
+
+GameObject& Object::Instantiate(const GameObject& original) {
+    World& e = World::Current();
+    GameObject& copy = e.Clone(original, e.activeScene(), nullptr);
+    e.BringToLife(copy);
+    return copy;
+}
+
+GameObject& Object::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation) {
+    World& e = World::Current();
+    GameObject& copy = e.Clone(original, e.activeScene(), nullptr);
+    copy.transform().SetPositionAndRotation(position, rotation);
+    e.BringToLife(copy);
+    return copy;
+}
+
+GameObject& Object::Instantiate(const GameObject& original, Transform& parent) {
+    World& e = World::Current();
+    Scene* scene = parent.gameObject().scene();
+    GameObject& copy = e.Clone(original, scene ? *scene : e.activeScene(), &parent);
+    if (scene && scene->live()) e.BringToLife(copy);
+    return copy;
+}
+
+GameObject& Object::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                                Transform& parent) {
+    World& e = World::Current();
+    Scene* scene = parent.gameObject().scene();
+    GameObject& copy = e.Clone(original, scene ? *scene : e.activeScene(), &parent);
+    copy.transform().SetPositionAndRotation(position, rotation);
+    if (scene && scene->live()) e.BringToLife(copy);
+    return copy;
+}
+
+void Object::Destroy(Object& obj, float delay) { World::Current().QueueDestroy(obj, delay); }
+
+void Object::DontDestroyOnLoad(Object& obj) {
+    if (auto* go = dynamic_cast<GameObject*>(&obj)) World::Current().DontDestroyOnLoad(*go);
+    else if (auto* c = dynamic_cast<Component*>(&obj)) World::Current().DontDestroyOnLoad(c->gameObject());
 }
 
 }  // namespace engine

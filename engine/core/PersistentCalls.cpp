@@ -1,6 +1,6 @@
 #include "engine/core/PersistentCalls.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCalls.h"
 

@@ -9,8 +9,10 @@ namespace engine {
 
 class Scene;
 
-// A load in progress. progress climbs to 0.9 while the scene is read and held there
-// while allowSceneActivation is false; activation takes it to 1 and isDone.
+// A load in progress. The scene is built a few objects a frame (one load at a time, in
+// request order); progress climbs with the part built and reaches 0.9 when the scene is
+// whole, where it is held while allowSceneActivation is false; activation takes it to 1
+// and isDone.
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -30,6 +32,8 @@ private:
 
 class SceneManager {
 public:
+    // A load builds root objects each frame until about this many objects were made.
+    static inline int objectsPerLoadStep = 24;
     // Replaces the active scene at the end of this frame.
     static void LoadScene(std::string_view name);
     // Starts reading a scene; it becomes active at the end of the first frame in which it

@@ -2,7 +2,7 @@
 // One timed effect of a feedback sequence. Effects are components on the object that
 // carries the Feedbacks; it plays them, in component order, each `delay` seconds after
 // PlayFeedbacks and for `duration` seconds (scaled time).
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentCalls.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 
 namespace engine {

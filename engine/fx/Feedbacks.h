@@ -5,7 +5,7 @@
 // of every frame (order 390), before the cameras place themselves.
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/fx/FeedbackEffect.h"
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-const bool kRegistered = RegisterSystem(390, [](Engine&) { return std::make_unique<FxSystem>(); });
+const bool kRegistered = RegisterSystem(390, [](const SystemSetup&) { return std::make_unique<FxSystem>(); });
 }  // namespace
 
 void FxSystem::EndFrame() { Feedbacks::AdvanceAll(); }

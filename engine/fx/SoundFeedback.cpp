@@ -1,6 +1,7 @@
 #include "engine/fx/SoundFeedback.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/fx/VolumeFlashFeedback.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/FieldParser.h"
-#include "engine/content/Reflection.h"
+#include "engine/content/JsonValues.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/FieldParser.h"
+#include "engine/content/JsonValues.h"
 #include "engine/content/JsonText.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
@@ -217,7 +217,9 @@ struct Parser {
             Error(where + ".time", "expected seconds >= 0");
         } else {
             out.time = j["time"].get<double>();
-            if (out.time < previousTime) Error(where + ".time", "before the previous entry's time");
+            // A scene entry starts a new clock.
+            const bool newClock = j.contains("scene");
+            if (out.time < previousTime && !newClock) Error(where + ".time", "before the previous entry's time");
         }
         InputDevice device = InputDevice::None;
         bool explicitDevice = false;
@@ -226,6 +228,9 @@ struct Parser {
             const std::string kw = where + "." + k;
             if (k == "time" || k == "comment") {
                 if (k == "comment" && !it->is_string()) Error(kw, "expected text");
+            } else if (k == "scene") {
+                if (!it->is_string() || it->get<std::string>().empty()) Error(kw, "expected a scene name");
+                else out.scene = it->get<std::string>();
             } else if (k == "device") {
                 if (!it->is_string() || !InputDeviceFromName(it->get<std::string>(), device) || device == InputDevice::None)
                     Error(kw, "expected Keyboard, Mouse, Gamepad or Touchscreen");
@@ -284,7 +289,7 @@ bool InputScript::Parse(std::string_view text, std::string_view label, const std
     for (size_t i = 0; i < list.size(); ++i) {
         Entry entry;
         p.Entry(list[i], "/entries[" + std::to_string(i) + "]", previous, entry);
-        previous = std::max(previous, entry.time);
+        previous = entry.scene.empty() ? std::max(previous, entry.time) : entry.time;
         largest_ = std::max(largest_, entry.events.size());
         entries_.push_back(std::move(entry));
     }

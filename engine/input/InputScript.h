@@ -2,7 +2,9 @@
 // An input script: a JSON timeline that feeds input to a headless run (`courier --input
 // FILE`) or a test. Times are seconds of unscaled run time, so a script keeps playing
 // while the game is paused; an entry takes effect in the first frame whose unscaled time
-// has reached it. Entries are in time order.
+// has reached it. Entries are in time order. An entry that names a scene waits for that
+// scene to start (after the entry before it); from it on, times count from the first
+// frame of that scene, so a script plays a level the same however long the load took.
 //
 //   {"description": "walk forward, jump, pause",
 //    "entries": [
@@ -10,6 +12,7 @@
 //      {"time": 1.0, "actions": {"Jump": true}},
 //      {"time": 1.1, "actions": {"Jump": false, "Move": null}},
 //      {"time": 2.0, "keysDown": ["Escape"]},
+//      {"time": 0.5, "scene": "2", "keysUp": ["Escape"], "comment": "0.5 s into scene 2"},
 //      {"time": 2.1, "keysUp": ["Escape"]},
 //      {"time": 3.0, "touches": [{"id": 0, "position": [960, 540], "phase": "Began"}]},
 //      {"time": 3.2, "touches": [{"id": 0, "position": [990, 540], "phase": "Moved"}]},
@@ -20,6 +23,7 @@
 // Entry keys (all but "time" optional):
 //   "time"              seconds, >= 0, not before the previous entry
 //   "comment"           text, ignored
+//   "scene"             a scene name: wait for it to start, then count time from its first frame
 //   "device"            "Keyboard", "Mouse", "Gamepad" or "Touchscreen": the device the entry
 //                       comes from (the control scheme follows it); without it the device is
 //                       that of the entry's keys, mouse, gamepad or touches, if any
@@ -49,6 +53,7 @@ class InputScript {
 public:
     struct Entry {
         double time = 0.0;
+        std::string scene;  // empty: no wait for a scene
         std::vector<InputEvent> events;
     };
     // The actions a script may name, with their value types (from the input-action assets).

@@ -6,9 +6,10 @@
 #include <sstream>
 
 #include "engine/content/Content.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/PlayerInput.h"
 
@@ -20,11 +21,11 @@ constexpr size_t kQueueCapacity = 1024;
 constexpr float kAxisUseThreshold = 0.2f;
 
 [[maybe_unused]] const bool kRegistered =
-    RegisterSystem(100, [](Engine& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<InputSystem>(e); });
+    RegisterSystem(100, [](const SystemSetup& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<InputSystem>(e.content); });
 
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine) : engine_(engine) {
+InputSystem::InputSystem(Content& content) : content_(content) {
     current_ = this;
     queue_.reserve(kQueueCapacity);
     players_.reserve(8);
@@ -32,7 +33,7 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine) {
     sdlFingers_.fill(-1);
     // Mistakes in the axes were reported when project.json was read.
     std::vector<std::string> errors;
-    axes_.Configure(engine.content().project().section("inputAxes"), errors);
+    axes_.Configure(content.project().section("inputAxes"), errors);
 }
 
 InputSystem::~InputSystem() {
@@ -83,7 +84,7 @@ void InputSystem::ClearActionValue(std::string_view action) {
 
 std::vector<InputScript::KnownAction> InputSystem::KnownActions() {
     std::vector<InputScript::KnownAction> known;
-    const std::filesystem::path dir = engine_.content().root() / "assets" / "input";
+    const std::filesystem::path dir = content_.root() / "assets" / "input";
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& f : std::filesystem::directory_iterator(dir, ec))
@@ -92,7 +93,7 @@ std::vector<InputScript::KnownAction> InputSystem::KnownActions() {
     for (const auto& f : files) {
         std::vector<std::string> ignored;  // asset mistakes are reported where the asset is used
         auto* asset = dynamic_cast<InputActionAsset*>(
-            engine_.content().LoadAsset("assets/input/" + f.filename().string(), ignored));
+            content_.LoadAsset("assets/input/" + f.filename().string(), ignored));
         if (!asset) continue;
         for (const auto& a : asset->actions())
             if (std::none_of(known.begin(), known.end(), [&](const auto& k) { return k.name == a.name; }))
@@ -109,13 +110,16 @@ bool InputSystem::LoadScriptText(std::string_view json, std::string_view label, 
     script_.clear();
     script_.reserve(parsed.entries().size());
     for (const auto& entry : parsed.entries()) {
-        ScriptEntry copy{entry.time, entry.events};
+        ScriptEntry copy{entry.time, entry.events, entry.scene};
         for (InputEvent& e : copy.events)
             if (e.kind == InputEvent::Kind::Action || e.kind == InputEvent::Kind::ClearAction)
                 e.code = slots[static_cast<size_t>(e.code)];
         script_.push_back(std::move(copy));
     }
     scriptNext_ = 0;
+    scriptSceneStarts_ = sceneStarts_;
+    scriptClockStart_ = 0.0;
+    scriptClockEntry_ = SIZE_MAX;
     if (queue_.capacity() < kQueueCapacity + parsed.largestEntry()) queue_.reserve(kQueueCapacity + parsed.largestEntry());
     return true;
 }
@@ -284,11 +288,30 @@ bool InputSystem::Apply(const InputEvent& e) {
     return true;
 }
 
+void InputSystem::SceneUnloading(Scene&) { sceneChanged_ = true; }
+
+bool InputSystem::ScriptEntryDue(const ScriptEntry& entry) {
+    if (!entry.scene.empty() && scriptClockEntry_ != scriptNext_) {
+        // Waits for a start of that scene since the entry before it was applied.
+        if (sceneStarts_ == scriptSceneStarts_ || World::Current().activeScene().name() != entry.scene) return false;
+        scriptClockEntry_ = scriptNext_;
+        scriptClockStart_ = sceneStartTime_;
+    }
+    return entry.time <= Time::unscaledTime - scriptClockStart_ + 1e-6;
+}
+
 void InputSystem::PollInput() {
     BeginFrame();
-    while (scriptNext_ < script_.size() && script_[scriptNext_].time <= Time::unscaledTime + 1e-6) {
+    // The active scene was replaced at the end of the last frame: this is its first frame.
+    if (sceneChanged_) {
+        sceneChanged_ = false;
+        ++sceneStarts_;
+        sceneStartTime_ = Time::unscaledTime;
+    }
+    while (scriptNext_ < script_.size() && ScriptEntryDue(script_[scriptNext_])) {
         for (const InputEvent& e : script_[scriptNext_].events) Queue(e);
         ++scriptNext_;
+        scriptSceneStarts_ = sceneStarts_;
     }
     size_t applied = 0;
     while (applied < queue_.size() && Apply(queue_[applied])) ++applied;

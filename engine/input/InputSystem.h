@@ -2,6 +2,7 @@
 // The input module's frame work (frame step 1, system order 100): it advances the device
 // snapshot from the queued events (SDL in a window, the input script headless), moves the
 // named axes, and lets every enabled PlayerInput send its action messages.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,18 +20,19 @@ union SDL_Event;
 
 namespace engine {
 
-class Engine;
+class Content;
 class PlayerInput;
 
 class InputSystem final : public EngineSystem {
 public:
-    explicit InputSystem(Engine& engine);
+    explicit InputSystem(Content& content);
     ~InputSystem() override;
 
     // The running engine's input system, or null. Valid while that engine lives.
     static InputSystem* current() { return current_; }
 
     void PollInput() override;
+    void SceneUnloading(Scene& scene) override;
 
     // ---- feeding input (applied at the next poll) ----
     // Keyboard, mouse, game controller and touch events of a window's SDL event loop.
@@ -74,6 +76,7 @@ private:
     struct ScriptEntry {
         double time;
         std::vector<InputEvent> events;
+        std::string scene;
     };
 
     int Slot(std::string_view action);
@@ -81,11 +84,13 @@ private:
     // Applies the event unless it would undo a change of this frame (then false).
     bool Apply(const InputEvent& e);
     bool ApplyTouch(const InputEvent& e);
+    // Whether the next script entry is due; a scene entry moves the script's clock.
+    bool ScriptEntryDue(const ScriptEntry& entry);
     void Used(InputDevice d) { lastDevice_ = d; }
     std::vector<InputScript::KnownAction> KnownActions();
 
     static inline InputSystem* current_ = nullptr;
-    Engine& engine_;
+    Content& content_;
     InputState cur_, prev_;
     InputDevice lastDevice_ = InputDevice::None;
     std::vector<InputEvent> queue_;
@@ -96,6 +101,13 @@ private:
     std::vector<ActionSlot> actions_;
     std::vector<ScriptEntry> script_;
     size_t scriptNext_ = 0;
+    // The script's clock: scene starts seen, and the one its current stretch counts from.
+    bool sceneChanged_ = false;
+    int sceneStarts_ = 0;
+    double sceneStartTime_ = 0.0;
+    int scriptSceneStarts_ = 0;     // scene starts seen when the last entry was applied
+    double scriptClockStart_ = 0.0;
+    size_t scriptClockEntry_ = SIZE_MAX;  // the scene entry that set the clock
     InputAxes axes_;
     std::vector<std::string> reportedAxes_;
     std::vector<PlayerInput*> players_;

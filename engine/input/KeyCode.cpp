@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace {

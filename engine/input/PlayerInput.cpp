@@ -1,7 +1,8 @@
 #include "engine/input/PlayerInput.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -48,11 +49,11 @@ void PlayerInput::Awake() { Bind(); }
 
 void PlayerInput::OnEnable() {
     std::fill(sent_.begin(), sent_.end(), glm::vec2(0.0f));
-    if (InputSystem* input = Engine::Current().system<InputSystem>()) input->AddPlayer(*this);
+    if (InputSystem* input = World::Current().system<InputSystem>()) input->AddPlayer(*this);
 }
 
 void PlayerInput::OnDisable() {
-    if (InputSystem* input = Engine::Current().system<InputSystem>()) input->RemovePlayer(*this);
+    if (InputSystem* input = World::Current().system<InputSystem>()) input->RemovePlayer(*this);
 }
 
 void PlayerInput::Poll(InputSystem& input) {

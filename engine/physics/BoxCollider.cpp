@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/content/Reflection.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 

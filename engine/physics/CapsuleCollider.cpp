@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/content/Reflection.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/content/Reflection.h"
-#include "engine/physics/ColliderBody.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -10,8 +10,8 @@ namespace engine {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (body_ && body_->index >= 0)
-        if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
+    if (body_ && (body_->index >= 0 || body_->parked))
+        if (PhysicsWorld* w = PhysicsWorld::Current()) w->Forget(*this);
 }
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/content/Reflection.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/VirtualCamera.h"

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-const bool kRegistered = RegisterSystem(400, [](Engine&) { return std::make_unique<CameraSystem>(); });
+const bool kRegistered = RegisterSystem(400, [](const SystemSetup&) { return std::make_unique<CameraSystem>(); });
 }  // namespace
 
 void CameraSystem::EndFrame() {

@@ -1,3 +1,5 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/Reflection.h"
+
 COURIER_TYPE(engine::Material)

@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/content/Asset.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 

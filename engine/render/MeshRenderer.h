@@ -6,7 +6,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace {

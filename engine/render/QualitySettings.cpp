@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/FieldParser.h"
+#include "engine/content/JsonValues.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/Asset.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 
 namespace engine {
 

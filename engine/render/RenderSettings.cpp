@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 namespace {
 const bool kEnumRegistered =

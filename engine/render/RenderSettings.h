@@ -4,7 +4,7 @@
 // them at any time.
 #include <glm/vec4.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -6,17 +6,16 @@
 #include <array>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/fx/Volume.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/FrameLayers.h"
+#include "engine/render/GlFunctions.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/UiPainter.h"
 
 namespace engine {
 namespace {
@@ -48,30 +47,21 @@ RenderView ViewOf(const Camera& camera, Renderer& renderer) {
     return v;
 }
 
-// The volumes' blend in the renderer's terms.
-PostEffect EffectOf(const ScreenEffects& e) {
-    PostEffect p;
-    const glm::vec3 tint(e.tint);
-    p.tint = glm::vec3(1.0f) + (tint - glm::vec3(1.0f)) * Mathf::Clamp01(e.tint.w);
-    p.saturation = 1.0f + e.saturation;
-    p.vignette = e.vignette;
-    return p;
-}
-
-const bool kRegistered = RegisterSystem(900, [](Engine& e) { return std::make_unique<RenderSystem>(e); }) &&
-                         RegisterSystem(50, [](Engine&) { return std::make_unique<WindowEventSystem>(); });
+const bool kRegistered = RegisterSystem(900, [](const SystemSetup& e) { return std::make_unique<RenderSystem>(e); }) &&
+                         RegisterSystem(50, [](const SystemSetup&) { return std::make_unique<WindowEventSystem>(); });
 
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine) {
+RenderSystem::RenderSystem(const SystemSetup& setup) {
     current = this;
     RenderSettings::Reset();
     // Labels measure with the fonts headless too: read them now, not in a frame.
     Font::Get(Font::Face::Regular);
     Font::Get(Font::Face::Bold);
-    if (engine.options().headless) return;
+    if (setup.headless) return;
     WindowSettings settings;
     window_ = Window::Open(settings, startError_);
+    if (window_ && !gl::LoadFunctions(startError_)) window_.reset();
     if (window_) renderer_ = Renderer::Create(startError_);
     if (window_) {
         // Pads are optional: without the subsystem the game still plays by keys and touch.
@@ -86,7 +76,10 @@ RenderSystem::RenderSystem(Engine& engine) {
         window_.reset();
         return;
     }
-    Log::Info("render: " + window_->description());
+    const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
+    const auto* gpu = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    Log::Info("render: " + window_->videoDriver() + ", OpenGL " + (version ? version : "?") + " on " +
+              (gpu ? gpu : "?"));
 }
 
 RenderSystem::~RenderSystem() {
@@ -167,9 +160,10 @@ void RenderSystem::EndFrame() {
             renderer_->DrawScene(ViewOf(*cameras[i], *renderer_));
         }
     if (!screenDrawn) renderer_->ClearScene({0, 0, 0, 1});
-    renderer_->ComposeScene(EffectOf(Volume::Evaluate()));
-    if (shadowCamera) UiPainter::PaintWorldText(*renderer_, ViewOf(*shadowCamera, *renderer_));
-    UiPainter::Paint(*renderer_);
+    const FrameLayers& layers = FrameLayers::Get();
+    renderer_->ComposeScene(layers.postEffect ? layers.postEffect() : PostEffect{});
+    if (shadowCamera && layers.paintWorldText) layers.paintWorldText(*renderer_, ViewOf(*shadowCamera, *renderer_));
+    if (layers.paintUi) layers.paintUi(*renderer_);
     renderer_->EndFrame();
     framesDrawn_ = true;
     WriteScreenshot();

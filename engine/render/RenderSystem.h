@@ -11,16 +11,15 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 
-class Engine;
 struct Picture;
 
 class RenderSystem : public EngineSystem {
 public:
-    explicit RenderSystem(Engine& engine);
+    explicit RenderSystem(const SystemSetup& setup);
     ~RenderSystem() override;
 
     // The render system of the running engine, or null.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 // Content: {"type": "RenderTexture", "width": 256, "height": 256}. The renderer owns the
 // GPU side; this is the size it is made with.
 #include "engine/content/Asset.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/Shaders.h"
+#include "engine/render/internal/Shaders.h"
 
 namespace engine {
 

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -56,7 +60,9 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
         .Field("cameraDistance", &VirtualCamera::cameraDistance)
         .Field("damping", &VirtualCamera::damping)
         .Field("priority", &VirtualCamera::priority)
-        .Field("fieldOfView", &VirtualCamera::fieldOfView);
+        .Field("fieldOfView", &VirtualCamera::fieldOfView)
+        .Field("cameraCollisionFilter", &VirtualCamera::cameraCollisionFilter)
+        .Field("cameraRadius", &VirtualCamera::cameraRadius);
 }
 
 const std::vector<VirtualCamera*>& VirtualCamera::liveCameras() { return Live(); }
@@ -95,10 +101,23 @@ void VirtualCamera::UpdateShot(float dt) {
     const float side = Mathf::Clamp01(cameraSide);
     const glm::vec3 shoulder(Mathf::LerpUnclamped(-shoulderOffset.x, shoulderOffset.x, side), shoulderOffset.y,
                              shoulderOffset.z);
-    const glm::vec3 hand = dampedTarget_ + heading * shoulder + targetRot * glm::vec3(0, verticalArmLength, 0);
-    state_.position = hand + targetRot * glm::vec3(0, 0, -cameraDistance);
+    const glm::vec3 hand =
+        Unblocked(dampedTarget_, dampedTarget_ + heading * shoulder + targetRot * glm::vec3(0, verticalArmLength, 0));
+    state_.position = Unblocked(hand, hand + targetRot * glm::vec3(0, 0, -cameraDistance));
     state_.rotation = targetRot;
     transform().SetPositionAndRotation(state_.position, state_.rotation);
+}
+
+glm::vec3 VirtualCamera::Unblocked(glm::vec3 from, glm::vec3 to) const {
+    if (cameraCollisionFilter.value == 0) return to;
+    const glm::vec3 line = to - from;
+    const float length = std::sqrt(glm::dot(line, line));
+    if (length < 1e-5f) return to;
+    const glm::vec3 direction = line / length;
+    RaycastHit hit;
+    if (!Physics::Raycast(from, direction, hit, length + cameraRadius, cameraCollisionFilter, QueryTriggerInteraction::Ignore))
+        return to;
+    return from + direction * std::clamp(hit.distance - cameraRadius, 0.0f, length);
 }
 
 }  // namespace engine

@@ -8,14 +8,19 @@
 // turned by the target's yaw (its x mirrored by cameraSide: 0 left, 1 right), then the
 // vertical arm turned by the target's full rotation, then cameraDistance back along the
 // target's forward. The camera looks the way the target faces.
+//
+// Obstacles: colliders on cameraCollisionFilter (triggers aside) that stand between the
+// target and the shoulder, or between the shoulder and the camera, pull the shot in along
+// that line to cameraRadius short of the hit, so that no wall fills the view.
 #include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -43,6 +48,8 @@ public:
     glm::vec3 damping{0.1f, 0.5f, 0.3f};              // seconds to follow the target, per axis of its heading
     int priority = 10;
     float fieldOfView = 40.0f;                        // vertical degrees
+    LayerMask cameraCollisionFilter;                  // layers that block the shot (none: no avoidance)
+    float cameraRadius = 0.2f;                        // units kept clear in front of a blocking surface
 
     static void Reflect(TypeBuilder<VirtualCamera>& t);
 
@@ -64,6 +71,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // `to`, or the point cameraRadius short of the first blocking surface between `from` and `to`.
+    glm::vec3 Unblocked(glm::vec3 from, glm::vec3 to) const;
+
     CameraPose state_;
     glm::vec3 dampedTarget_{0.0f};
     bool hasPrevious_ = false;  // false: the next update snaps to the target

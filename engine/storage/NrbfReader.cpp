@@ -257,8 +257,7 @@ private:
             return Fail(pos_ - 1, "member " + record.members[p.member].name + " refers to array " +
                                       std::to_string(p.id) + ", which is not in the stream");
         }
-        if (left() != 0) return Fail(pos_, "bytes after the end record: " + std::to_string(left()));
-        return true;
+        return true;  // a stream ends at its end record; whatever follows is not read
     }
 
     bool Array(ClassRecord& record) {

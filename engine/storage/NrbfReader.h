@@ -17,7 +17,7 @@ struct ReadResult {
     std::string reason;                 // why it was refused (with the byte offset); empty on success
 };
 
-// Reads the whole stream; bytes after its end record are refused too.
+// Reads the stream up to its end record; bytes after it are ignored, as other readers do.
 ReadResult Read(std::string_view bytes);
 
 }  // namespace engine::nrbf

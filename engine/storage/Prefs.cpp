@@ -1,11 +1,10 @@
 #include "engine/storage/Prefs.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/core/FileAccess.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -50,25 +49,32 @@ bool DecodeKey(std::string_view in, std::string& out) {
 void PrefsStore::Load() {
     values_.clear();
     changed_ = false;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    std::map<std::string, PrefValue, std::less<>> parsed;
-    if (Parse(ss.str(), parsed)) {
-        values_ = std::move(parsed);
+    const FileInfo info = Examine(file_);
+    if (info.kind == FileKind::Missing) return;
+    if (info.kind == FileKind::Folder || info.kind == FileKind::Other) {
+        Log::Warning("preferences file " + file_.string() + " is " + KindText(info.kind) +
+                     ", not a file; starting with empty preferences");
         return;
     }
-    std::filesystem::path aside = file_;
-    aside += ".damaged";
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file_;
-        aside += ".damaged-" + std::to_string(n);
+    std::string text;
+    std::string why;
+    std::map<std::string, PrefValue, std::less<>> parsed;
+    if (ReadRegularFile(file_, text, &why)) {
+        if (Parse(text, parsed)) {
+            values_ = std::move(parsed);
+            return;
+        }
+        why = "damaged";
+    } else {
+        why = "unreadable (" + why + ")";
     }
+    // Kept aside, so that the next write does not replace settings that could not be read.
+    const std::filesystem::path aside = FreeAsideName(file_);
     std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    Log::Warning("preferences file " + file_.string() + " is damaged; kept as " + aside.filename().string() +
+    if (!aside.empty()) std::filesystem::rename(file_, aside, ec);
+    Log::Warning("preferences file " + file_.string() + " is " + why + "; " +
+                 (aside.empty() || ec ? std::string("it could not be kept aside")
+                                      : "kept as " + aside.filename().string()) +
                  " and starting with empty preferences");
 }
 
@@ -167,13 +173,23 @@ void PrefsStore::FlushIfChanged() {
     if (!WriteFileAtomically(file_, Serialize(), &error)) Log::Error("preferences not saved: " + error);
 }
 
-int Prefs::GetInt(std::string_view key, int d) { return Engine::Current().prefs().GetInt(key, d); }
-float Prefs::GetFloat(std::string_view key, float d) { return Engine::Current().prefs().GetFloat(key, d); }
-void Prefs::SetInt(std::string_view key, int v) { Engine::Current().prefs().SetInt(key, v); }
-void Prefs::SetFloat(std::string_view key, float v) { Engine::Current().prefs().SetFloat(key, v); }
-bool Prefs::HasKey(std::string_view key) { return Engine::Current().prefs().HasKey(key); }
-void Prefs::DeleteKey(std::string_view key) { Engine::Current().prefs().DeleteKey(key); }
-void Prefs::DeleteAll() { Engine::Current().prefs().DeleteAll(); }
-void Prefs::Save() { Engine::Current().prefs().FlushIfChanged(); }
+namespace {
+PrefsStore* current = nullptr;
+PrefsStore& Store() {
+    assert(current && "no Engine");
+    return *current;
+}
+}  // namespace
+
+void Prefs::Use(PrefsStore* store) { current = store; }
+
+int Prefs::GetInt(std::string_view key, int d) { return Store().GetInt(key, d); }
+float Prefs::GetFloat(std::string_view key, float d) { return Store().GetFloat(key, d); }
+void Prefs::SetInt(std::string_view key, int v) { Store().SetInt(key, v); }
+void Prefs::SetFloat(std::string_view key, float v) { Store().SetFloat(key, v); }
+bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void Prefs::DeleteAll() { Store().DeleteAll(); }
+void Prefs::Save() { Store().FlushIfChanged(); }
 
 }  // namespace engine

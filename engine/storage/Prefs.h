@@ -47,6 +47,8 @@ private:
 // The current engine's store, with the platform's names.
 class Prefs {
 public:
+    // The store these calls reach (the engine sets its own; null when none runs).
+    static void Use(PrefsStore* store);
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static void SetInt(std::string_view key, int value);

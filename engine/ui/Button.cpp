@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 
 void Button::Reflect(TypeBuilder<Button>& t) {
@@ -11,7 +13,7 @@ void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnPointerEvent(PointerEventType type, const PointerEventData&) {
+void Button::OnControlPointerEvent(PointerEventType type, const PointerEventData&) {
     if (type == PointerEventType::Click) Press();
 }
 

@@ -14,10 +14,12 @@ public:
     void Press();
 
     void OnSubmit() override { Press(); }
-    bool WantsPointerEvent(PointerEventType type) const override { return type == PointerEventType::Click; }
-    void OnPointerEvent(PointerEventType type, const PointerEventData& data) override;
 
     static void Reflect(TypeBuilder<Button>& t);
+
+protected:
+    bool TakesPointerEvent(PointerEventType type) const override { return type == PointerEventType::Click; }
+    void OnControlPointerEvent(PointerEventType type, const PointerEventData& data) override;
 };
 
 }  // namespace engine

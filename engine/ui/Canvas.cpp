@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

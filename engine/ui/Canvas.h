@@ -4,7 +4,7 @@
 // whole UI under it (and takes it out of pointer raycasts).
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 

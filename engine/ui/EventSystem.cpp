@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/core/ComponentCalls.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -56,7 +57,7 @@ size_t SiblingIndex(const Transform& t) {
 
 // True when `a` comes after `b` in depth-first hierarchy order (so it draws over it).
 bool LaterInHierarchy(const GameObject& a, const GameObject& b) {
-    if (a.scene() != b.scene()) return Engine::HasCurrent() && a.scene() == &Engine::Current().persistentScene();
+    if (a.scene() != b.scene()) return World::HasCurrent() && a.scene() == &World::Current().persistentScene();
     const Transform* ca[kMaxDepth];
     const Transform* cb[kMaxDepth];
     auto chain = [](const GameObject& g, const Transform** out) {

@@ -12,7 +12,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/PointerEvents.h"

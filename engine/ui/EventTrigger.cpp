@@ -1,5 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 
 void EventTrigger::Reflect(TypeBuilder<EventTrigger>& t) {

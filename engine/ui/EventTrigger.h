@@ -2,7 +2,7 @@
 // Bound calls per pointer event of its object (and of children that take no such event
 // themselves). Each call without a fixed argument gets the pointer's screen position as a
 // vector. An event with no calls is left to the parents.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/PersistentCalls.h"
 #include "engine/ui/PointerEvents.h"

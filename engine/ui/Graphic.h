@@ -14,6 +14,10 @@ class Graphic : public Component {
 public:
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
+    // Multiplied into `color` when drawn; a Selectable's colour transition sets it.
+    glm::vec4 tint{1.0f};
+
+    glm::vec4 shownColor() const { return color * tint; }
 
     // The RectTransform of the same object, or null. Valid until the end of the frame.
     RectTransform* rectTransform() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // A coloured UI rectangle; a filled image shows only the fillAmount part of itself
 // (a progress bar).
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Reflection.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

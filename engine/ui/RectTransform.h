@@ -5,7 +5,7 @@
 // screen pixels. The object's Transform plays no part in UI layout.
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 

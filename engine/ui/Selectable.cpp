@@ -1,7 +1,9 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -22,11 +24,51 @@ bool Navigable(const Selectable& s) {
 }  // namespace
 
 void Selectable::OnEnable() {
+    if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject().FindComponent<Graphic>());
     if (UiSystem* ui = UiSystem::current()) ui->Add(*this);
 }
 
 void Selectable::OnDisable() {
     if (UiSystem* ui = UiSystem::current()) ui->Remove(*this);
+    pointerInside_ = pointerDown_ = false;
+}
+
+bool Selectable::WantsPointerEvent(PointerEventType type) const {
+    switch (type) {
+        case PointerEventType::Enter:
+        case PointerEventType::Exit:
+        case PointerEventType::Down:
+        case PointerEventType::Up: return true;
+        default: return TakesPointerEvent(type);
+    }
+}
+
+void Selectable::OnPointerEvent(PointerEventType type, const PointerEventData& data) {
+    if (type == PointerEventType::Enter) pointerInside_ = true;
+    if (type == PointerEventType::Exit) pointerInside_ = false;
+    if (type == PointerEventType::Down) pointerDown_ = true;
+    if (type == PointerEventType::Up) pointerDown_ = false;
+    if (TakesPointerEvent(type)) OnControlPointerEvent(type, data);
+}
+
+Selectable::State Selectable::currentState() const {
+    if (!IsInteractable()) return State::Disabled;
+    if (pointerDown_) return State::Pressed;
+    if (isSelected()) return State::Selected;
+    if (pointerInside_) return State::Highlighted;
+    return State::Normal;
+}
+
+void Selectable::RefreshTint() {
+    Graphic* g = targetGraphic.tryGet();
+    if (!g) return;
+    switch (currentState()) {
+        case State::Normal: g->tint = normalColor; break;
+        case State::Highlighted: g->tint = highlightedColor; break;
+        case State::Pressed: g->tint = pressedColor; break;
+        case State::Selected: g->tint = selectedColor; break;
+        case State::Disabled: g->tint = disabledColor; break;
+    }
 }
 
 void Selectable::Select() {

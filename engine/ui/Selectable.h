@@ -1,10 +1,15 @@
 #pragma once
 // Base of UI controls that can hold the event system's selection: keyboard and gamepad
 // navigation moves the selection between them and submit presses the selected one.
+// Its colour transition tints targetGraphic (default: the Graphic on its own object) by
+// its state, the first that holds of: disabled, pressed, selected, highlighted (a pointer
+// over it), normal.
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -19,6 +24,20 @@ public:
     Navigation navigation = Navigation::Automatic;
     // Explicit navigation targets (used when navigation is Explicit).
     Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
+    // Colour transition.
+    Ref<Graphic> targetGraphic;
+    glm::vec4 normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    glm::vec4 highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    glm::vec4 selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
+    // The state the colour transition shows now.
+    State currentState() const;
+    // Sets the target graphic's tint to the colour of the current state (the UI system
+    // does this for every enabled selectable once per frame, after routing pointers).
+    void RefreshTint();
 
     // Interactable and enabled on an active object.
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
@@ -34,8 +53,10 @@ public:
     virtual bool OnMove(glm::vec2 /*direction*/) { return false; }
     virtual void OnSubmit() {}
 
-    bool WantsPointerEvent(PointerEventType) const override { return false; }
-    void OnPointerEvent(PointerEventType, const PointerEventData&) override {}
+    // Pointer events: the selectable follows enter, exit, down and up for its colour
+    // transition, and hands what the control takes to OnControlPointerEvent.
+    bool WantsPointerEvent(PointerEventType type) const final;
+    void OnPointerEvent(PointerEventType type, const PointerEventData& data) final;
 
     // Fields every selectable shares, for the Reflect of each control.
     template <class T>
@@ -46,13 +67,27 @@ public:
             .Field("selectOnDown", &Selectable::selectOnDown)
             .Field("selectOnLeft", &Selectable::selectOnLeft)
             .Field("selectOnRight", &Selectable::selectOnRight)
+            .Field("targetGraphic", &Selectable::targetGraphic)
+            .Field("normalColor", &Selectable::normalColor)
+            .Field("highlightedColor", &Selectable::highlightedColor)
+            .Field("pressedColor", &Selectable::pressedColor)
+            .Field("selectedColor", &Selectable::selectedColor)
+            .Field("disabledColor", &Selectable::disabledColor)
             .Method("Select", &Selectable::Select);
     }
     static void Reflect(TypeBuilder<Selectable>& t) { ReflectSelectable(t); }
 
 protected:
+    // The pointer events the control itself takes (a click, a drag), and their handling.
+    virtual bool TakesPointerEvent(PointerEventType) const { return false; }
+    virtual void OnControlPointerEvent(PointerEventType, const PointerEventData&) {}
+
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool pointerInside_ = false;
+    bool pointerDown_ = false;
 };
 
 }  // namespace engine

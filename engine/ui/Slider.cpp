@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -66,11 +67,11 @@ bool Slider::OnMove(glm::vec2 dir) {
     return true;
 }
 
-bool Slider::WantsPointerEvent(PointerEventType type) const {
+bool Slider::TakesPointerEvent(PointerEventType type) const {
     return type == PointerEventType::Down || type == PointerEventType::BeginDrag || type == PointerEventType::Drag;
 }
 
-void Slider::OnPointerEvent(PointerEventType type, const PointerEventData& data) {
+void Slider::OnControlPointerEvent(PointerEventType type, const PointerEventData& data) {
     if (type == PointerEventType::BeginDrag || !IsInteractable()) return;
     const RectTransform* area = gameObject().FindComponent<RectTransform>();
     if (!area) return;

@@ -31,12 +31,12 @@ public:
     void SetNormalizedValue(float t);
 
     bool OnMove(glm::vec2 direction) override;
-    bool WantsPointerEvent(PointerEventType type) const override;
-    void OnPointerEvent(PointerEventType type, const PointerEventData& data) override;
 
     static void Reflect(TypeBuilder<Slider>& t);
 
 protected:
+    bool TakesPointerEvent(PointerEventType type) const override;
+    void OnControlPointerEvent(PointerEventType type, const PointerEventData& data) override;
     void Awake() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/ui/TextLabel.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/render/EnabledList.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A label of rich text (<color=#RRGGBB>, <b> tags) as content or code set it. Under a
 // canvas it is drawn in its RectTransform's rectangle; outside one it is text in the world
-// (see render/UiPainter.h). Its size is measured with the real font (headless too).
+// (see ui/UiPainter.h). Its size is measured with the real font (headless too).
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 
 void Toggle::Reflect(TypeBuilder<Toggle>& t) {
@@ -25,7 +27,7 @@ void Toggle::OnSubmit() {
     if (IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::OnPointerEvent(PointerEventType type, const PointerEventData&) {
+void Toggle::OnControlPointerEvent(PointerEventType type, const PointerEventData&) {
     if (type == PointerEventType::Click) OnSubmit();
 }
 

@@ -19,12 +19,12 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     void OnSubmit() override;
-    bool WantsPointerEvent(PointerEventType type) const override { return type == PointerEventType::Click; }
-    void OnPointerEvent(PointerEventType type, const PointerEventData& data) override;
 
     static void Reflect(TypeBuilder<Toggle>& t);
 
 protected:
+    bool TakesPointerEvent(PointerEventType type) const override { return type == PointerEventType::Click; }
+    void OnControlPointerEvent(PointerEventType type, const PointerEventData& data) override;
     void Awake() override { ShowState(); }
 
 private:

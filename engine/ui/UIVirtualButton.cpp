@@ -1,5 +1,7 @@
 #include "engine/ui/UIVirtualButton.h"
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 
 void UIVirtualButton::OnPointerEvent(PointerEventType type, const PointerEventData&) {

@@ -2,7 +2,7 @@
 // An on-screen button: buttonStateOutputEvent gets true when a pointer goes down on it
 // and false when that pointer is released; buttonClickOutputEvent is called on a click
 // (released over the button).
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/PersistentCalls.h"
 #include "engine/ui/PointerEvents.h"

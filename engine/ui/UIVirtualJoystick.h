@@ -5,7 +5,7 @@
 // handle follows the limited offset.
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/PersistentCalls.h"
 #include "engine/ui/PointerEvents.h"

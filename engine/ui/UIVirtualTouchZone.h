@@ -6,7 +6,7 @@
 // the zone's pivot) marks the press point.
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/PersistentCalls.h"
 #include "engine/ui/PointerEvents.h"

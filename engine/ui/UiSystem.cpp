@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
 
 [[maybe_unused]] const bool kRegistered =
-    RegisterSystem(110, [](Engine& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<UiSystem>(e); });
+    RegisterSystem(110, [](const SystemSetup&) -> std::unique_ptr<EngineSystem> { return std::make_unique<UiSystem>(); });
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T& item) {
@@ -19,7 +19,7 @@ void AddOnce(std::vector<T*>& list, T& item) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine&) {
+UiSystem::UiSystem() {
     current_ = this;
     graphics_.reserve(256);
     selectables_.reserve(64);
@@ -34,6 +34,7 @@ void UiSystem::PollInput() {
     EventSystem* es = eventSystem();
     InputSystem* input = InputSystem::current();
     if (es && input) es->Process(*input);
+    for (Selectable* s : selectables_) s->RefreshTint();
 }
 
 void UiSystem::Add(Graphic& g) { AddOnce(graphics_, g); }

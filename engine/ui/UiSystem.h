@@ -8,14 +8,13 @@
 
 namespace engine {
 
-class Engine;
 class EventSystem;
 class Graphic;
 class Selectable;
 
 class UiSystem final : public EngineSystem {
 public:
-    explicit UiSystem(Engine& engine);
+    UiSystem();
     ~UiSystem() override;
     // The running engine's UI system, or null. Valid while that engine lives.
     static UiSystem* current() { return current_; }

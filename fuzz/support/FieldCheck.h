@@ -3,7 +3,7 @@
 // can name holds one of the enum's named values (code indexes tables with them).
 #include <algorithm>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Object.h"
 
 namespace fuzz {

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace fuzz {
 

@@ -1,6 +1,7 @@
 #include "game/enemies/DroneEffect.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 
 void DroneEffect::Update() {

@@ -1,6 +1,6 @@
 #pragma once
 // A short-lived effect object (a drone's burst): removes itself when its time is up.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class DroneEffect : public engine::Component {

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyProjectile.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 

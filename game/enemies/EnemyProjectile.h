@@ -1,7 +1,7 @@
 #pragma once
 // A drone's projectile: removed once it is 10 s old, and at once when it runs into
 // anything but the player (the player's health removes it on touching it).
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class EnemyProjectile : public engine::Component {

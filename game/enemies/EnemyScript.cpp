@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyScript.h"
 
+#include "engine/core/Reflection.h"
+
 namespace {
 constexpr float kChestHeight = 1.2f;  // the drone aims this far above the player's feet
 constexpr float kCloseEnough = 5.0f;  // a grouped drone stops closing in here

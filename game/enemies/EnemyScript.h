@@ -4,7 +4,7 @@
 // a player bullet that stays in its trigger hits it again in every physics step. A grouped
 // drone turns and closes in to 5 units while its zone is within 15 units of the player; a
 // stand-alone one only turns while the player is within 15 units.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "game/enemies/EnemyCore.h"
 
 class EnemyScript : public EnemyCore {

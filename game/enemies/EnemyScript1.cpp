@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyScript1.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Reflection.h"
 
 namespace {
 constexpr float kCloseEnough = 7.0f;  // a grouped drone stops closing in here

@@ -4,7 +4,7 @@
 // grouped, closes in to 7 units; it fires from its muzzle once it has been engaged with
 // the player within 7 units for a whole interval, and aims the muzzle at the player as the
 // last thing it does each frame. Its death effect appears as it is removed.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "game/enemies/EnemyCore.h"
 
 namespace engine {

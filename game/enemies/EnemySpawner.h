@@ -3,7 +3,7 @@
 // drones round its centre as its own children. While the player is inside, a warning sound
 // swells (and fades when the player leaves); once the player, inside, has found all its
 // drones gone, the sound fades out and the zone goes, with the object above it.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {

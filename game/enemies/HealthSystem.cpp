@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Feedbacks.h"
 #include "engine/fx/Volume.h"

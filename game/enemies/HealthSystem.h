@@ -4,7 +4,7 @@
 // landing half of it; pick-ups heal. Each change shows as a short text with its screen
 // effect. At 0.02 or below the player dies: the dying animation plays, the character
 // stops, and 2.5 s later the game-over screen opens and time stops.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 

@@ -1,5 +1,6 @@
 #include "game/enemies/ProjectileFlight.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 
 void ProjectileFlight::FixedUpdate() {

@@ -1,7 +1,7 @@
 #pragma once
 // Carries a projectile straight ahead along its facing at a steady speed, moved with the
 // physics steps so that what it touches in a step is where it stops.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class ProjectileFlight : public engine::Component {

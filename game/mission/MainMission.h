@@ -2,7 +2,7 @@
 // The level's task: find the package and walk into it, carry it to the delivery zone
 // beside the buyer, hand it over by walking into the zone; three seconds later the
 // level-complete screen replaces the banner and game time stops.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -1,7 +1,18 @@
 #include "game/parkour/EnvironmentScanner.h"
 
 #include "engine/core/DebugDraw.h"
+#include "engine/core/Reflection.h"
+#include "engine/math/Vec.h"
 #include "engine/physics/Physics.h"
+
+// The downward ray's offset keeps its height and its size, but its horizontal part turns
+// with the player's facing: in fixed world axes, a step of +z onto the top of an obstacle
+// became a step off its face whenever the player faced -z, and no move could fit there.
+glm::vec3 VerticalOffsetFacing(glm::vec3 offset, glm::vec3 forward) {
+    const glm::vec3 flatForward = engine::Vec::Normalized(glm::vec3(forward.x, 0.0f, forward.z));
+    const glm::vec3 flatRight(flatForward.z, 0.0f, -flatForward.x);
+    return flatRight * offset.x + glm::vec3(0.0f, offset.y, 0.0f) + flatForward * offset.z;
+}
 
 ObstacleHitData EnvironmentScanner::ObstacleCheck() {
     ObstacleHitData hitData{};
@@ -14,7 +25,7 @@ ObstacleHitData EnvironmentScanner::ObstacleCheck() {
                            hitData.forwardHitFound ? glm::vec4(1, 0, 0, 1) : glm::vec4(1, 1, 1, 1));
 
     if (hitData.forwardHitFound) {
-        const glm::vec3 verticalOrigin = hitData.raycastHitInfo.point + rayOffsetVerticle;
+        const glm::vec3 verticalOrigin = hitData.raycastHitInfo.point + VerticalOffsetFacing(rayOffsetVerticle, forward);
         const glm::vec3 down = -transform().up();
         hitData.foundVerticalHit = engine::Physics::Raycast(verticalOrigin, down, hitData.raycastHitInfoVertical,
                                                             upwardRayLength, layerMaskRaycast);

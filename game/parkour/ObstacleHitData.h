@@ -4,8 +4,8 @@
 #include "engine/physics/RaycastHit.h"
 
 struct ObstacleHitData {
-    bool forwardHitFound;
+    bool forwardHitFound = false;
     engine::RaycastHit raycastHitInfo;
-    bool foundVerticalHit;
+    bool foundVerticalHit = false;
     engine::RaycastHit raycastHitInfoVertical;
 };

@@ -10,7 +10,7 @@
 
 #include "engine/animation/AvatarTarget.h"
 #include "engine/content/Asset.h"
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "game/parkour/ObstacleHitData.h"
 
 namespace engine {
@@ -31,15 +31,7 @@ public:
     glm::vec3 MatchingPositionWeight() const { return matchingPositionWeight; }
     float PostAtionDelay() const { return postActionDelay; }
 
-    // Run-time values of the latest check that passed the tag test; not saved.
-    glm::vec3 MatchPos{0.0f};                        // world point the body part is matched to
-    glm::quat TargetRotation{0.0f, 0.0f, 0.0f, 0.0f};  // facing toward the obstacle
-    bool Mirror = false;                             // play the move mirrored
-
     static void Reflect(engine::TypeBuilder<ParkourAction>& t);
-
-protected:
-    engine::AvatarTarget matchBodyParts = engine::AvatarTarget::Root;
 
 private:
     std::string animeName;
@@ -49,8 +41,19 @@ private:
     bool rotateToObstacle = false;
     // Target Matching Variables
     bool enableTargetMatching = true;
+
+protected:
+    engine::AvatarTarget matchBodyParts = engine::AvatarTarget::Root;
+
+private:
     float matchStartTime = 0.0f;   // normalized time in the move's state
     float targetMatchTime = 0.0f;  // normalized time
     glm::vec3 matchingPositionWeight{0.0f};  // per axis, 0 to 1
     float postActionDelay = 0.0f;  // seconds
+
+public:
+    // Run-time values of the latest check that passed the tag test; not saved.
+    glm::vec3 MatchPos{0.0f};                        // world point the body part is matched to
+    glm::quat TargetRotation{0.0f, 0.0f, 0.0f, 0.0f};  // facing toward the obstacle
+    bool Mirror = false;                             // play the move mirrored
 };

@@ -4,7 +4,7 @@
 // cannot-climb event for a player who stands still.
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"

@@ -1,5 +1,6 @@
 #include "game/parkour/VaultAction.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 
 bool VaultAction::CheckIfPossible(ObstacleHitData hitData, engine::Transform& player) {

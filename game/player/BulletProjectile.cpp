@@ -1,5 +1,7 @@
 #include "game/player/BulletProjectile.h"
 
+#include "engine/core/Reflection.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

@@ -5,7 +5,7 @@
 // which still arrive because the removal waits for the end of the frame.
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class BulletProjectile : public engine::Component {

@@ -1,6 +1,7 @@
 #include "game/player/MovekitInputs.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Reflection.h"
 
 namespace Movekit {
 

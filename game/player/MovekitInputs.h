@@ -3,7 +3,7 @@
 // last wrote. Plain data; the last writer wins.
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Message.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A marker that projectile content may carry; it does nothing by itself.
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 class ProjectileScript : public engine::Component {

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Feedbacks.h"
 #include "engine/input/Input.h"
@@ -354,7 +355,8 @@ void ThirdPersonController::OnFootstep(const engine::AnimationEvent& animationEv
 }
 
 void ThirdPersonController::OnLand(const engine::AnimationEvent& animationEvent) {
-    if (animationEvent.animatorClipInfo.weight > 0.5f) {
+    // Without a landing clip a landing plays nothing, as an empty footstep list does.
+    if (animationEvent.animatorClipInfo.weight > 0.5f && LandingAudioClip) {
         engine::AudioSource::PlayClipAtPoint(*LandingAudioClip, transform().TransformPoint(_controller->center),
                                              FootstepAudioVolume);
     }
@@ -367,7 +369,7 @@ void ThirdPersonController::Reflect(engine::TypeBuilder<ThirdPersonController>& 
         .Field("SprintSpeed", &T::SprintSpeed)
         .Field("RotationSmoothTime", &T::RotationSmoothTime)
         .Field("SpeedChangeRate", &T::SpeedChangeRate)
-        .Field("LandingAudioClip", &T::LandingAudioClip, Need::Required)
+        .Field("LandingAudioClip", &T::LandingAudioClip)
         .Field("FootstepAudioClips", &T::FootstepAudioClips)
         .Field("FootstepAudioVolume", &T::FootstepAudioVolume)
         .Field("JumpHeight", &T::JumpHeight)
@@ -387,7 +389,13 @@ void ThirdPersonController::Reflect(engine::TypeBuilder<ThirdPersonController>& 
         .Field("rotateSpeed", &T::rotateSpeed)
         .Field("groundCheckOffset", &T::groundCheckOffset)
         .Field("gameTimer", &T::gameTimer, Need::Required)
-        .Field("gameTimerText", &T::gameTimerText, Need::Required)
+        // The level result turns the countdown into whole XP and money: keep it to a day.
+        .Check([](const T& c) {
+            constexpr float kLongest = 86400.0f;  // seconds
+            return c.gameTimer >= 0.0f && c.gameTimer <= kLongest ? std::string()
+                                                                  : std::string("gameTimer must lie between 0 and 86400 seconds");
+        })
+        .Field("gameTimerText", &T::gameTimerText)
         .Field("landingFeedback", &T::landingFeedback)
         .Field("fallDamageSound", &T::fallDamageSound, Need::Required)
         .Field("fallDamageEffects", &T::fallDamageEffects)
@@ -406,7 +414,12 @@ void ThirdPersonController::Reflect(engine::TypeBuilder<ThirdPersonController>& 
         .Method("DecreaseSense", &T::DecreaseSense)
         .Method("SetSensitivity", &T::SetSensitivity)
         .Method("OnFootstep", &T::OnFootstep)
-        .Method("OnLand", &T::OnLand);
+        .Method("OnLand", &T::OnLand)
+        // The countdown writes its label every frame while it runs; a level without one needs none.
+        .Check([](const T& c) {
+            return c.gameTimer > 0.0f && !c.gameTimerText ? std::string("gameTimerText is needed while the countdown runs (gameTimer > 0)")
+                                                          : std::string();
+        });
 }
 
 }  // namespace Movekit

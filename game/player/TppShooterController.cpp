@@ -1,5 +1,7 @@
 #include "game/player/TppShooterController.h"
 
+#include "engine/core/Reflection.h"
+
 #include <cmath>
 
 #include "engine/animation/Animator.h"

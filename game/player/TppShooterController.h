@@ -9,7 +9,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/LayerMask.h"

@@ -2,7 +2,7 @@
 // Forwards the on-screen joystick, touch zone and buttons to the player's input state.
 #include <glm/vec2.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "game/player/MovekitInputs.h"
 
@@ -20,16 +20,7 @@ public:
     void VirtualShootInput(bool virtualShootState) { movekitInputs->ShootInput(virtualShootState); }
     void VirtualInteractInput(bool virtualInteractState) { movekitInputs->InteractInput(virtualInteractState); }
 
-    static void Reflect(engine::TypeBuilder<UICanvasControllerInput>& t) {
-        t.Field("movekitInputs", &UICanvasControllerInput::movekitInputs, engine::Need::Required)
-            .Method("VirtualMoveInput", &UICanvasControllerInput::VirtualMoveInput)
-            .Method("VirtualLookInput", &UICanvasControllerInput::VirtualLookInput)
-            .Method("VirtualJumpInput", &UICanvasControllerInput::VirtualJumpInput)
-            .Method("VirtualSprintInput", &UICanvasControllerInput::VirtualSprintInput)
-            .Method("VirtualAimInput", &UICanvasControllerInput::VirtualAimInput)
-            .Method("VirtualShootInput", &UICanvasControllerInput::VirtualShootInput)
-            .Method("VirtualInteractInput", &UICanvasControllerInput::VirtualInteractInput);
-    }
+    static void Reflect(engine::TypeBuilder<UICanvasControllerInput>& t);
 };
 
 }  // namespace Movekit

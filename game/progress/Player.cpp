@@ -1,15 +1,18 @@
 #include "game/progress/Player.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/math/NumberText.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/TextLabel.h"
 #include "game/mission/MainMission.h"
 #include "game/player/ThirdPersonController.h"
+#include "game/progress/GpgsAuthentication.h"
 #include "game/progress/SaveSystem.h"
 
 int StarsForTimeLeft(float timeLeft, float startValue) {
@@ -34,18 +37,39 @@ DeliveryEarnings EarningsFor(float timeLeft, int kills, int level) {
     const float tc = t * c;
     const float xp = (tc * (l * 0.15f + 5.0f)) * 0.5f;
     const float money = (l * 0.15f + 3.0f) * (tc * 1.6f);
-    return {static_cast<float>(static_cast<int>(xp)), static_cast<int>(money)};
+    return {std::trunc(xp), SaturatingInt(money)};
+}
+
+int SaturatingInt(float value) {
+    // A float at or past 2^31 has no int; truncation toward zero inside the range.
+    constexpr float kLimit = 2147483648.0f;
+    if (std::isnan(value)) return 0;
+    if (value >= kLimit) return std::numeric_limits<int>::max();
+    if (value < -kLimit) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+int SaturatingAdd(int total, int amount) {
+    int sum = 0;
+    if (!__builtin_add_overflow(total, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+float SaturatingAdd(float total, float amount) {
+    const float sum = total + amount;
+    if (std::isfinite(sum) || !std::isfinite(total) || !std::isfinite(amount)) return sum;
+    return sum > 0.0f ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
 }
 
 void Player::Start() {
     engine::Application::targetFrameRate = 36;
-    // The cloud copy is looked up here once it exists.
+    gpgsAuthentication = gpgsManager->GetComponent<GpgsAuthentication>();
 
     allStar.assign(static_cast<size_t>(totalLevel), 0);
     playerXp.assign(static_cast<size_t>(totalLevel), 0.0f);
     engine::Log::Info("totalLevel = " + engine::IntText(totalLevel));
 
-    if (!std::filesystem::exists(SaveSystem::RecordPath())) SaveSystem::SavePlayer(*this);
+    if (!SaveSystem::RecordExists()) SaveSystem::SavePlayer(*this);
     const std::optional<PlayerData> data = SaveSystem::LoadPlayer();
 
     if (!thisIsNotMenu) {
@@ -105,12 +129,14 @@ void Player::Update() {
     if (textMeshTotalXp) textMeshTotalXp->SetText(engine::FloatText(playerXpp));
     if (textMeshTotalMoneyEarned) textMeshTotalMoneyEarned->SetText(engine::IntText(moneyEarned));
 
-    totalXp += playerXpp;
+    // The totals stop at the largest value their type holds instead of wrapping round.
+    totalXp = SaturatingAdd(totalXp, playerXpp);
     playerXp[slot] = std::max(playerXp[slot], playerXpp);
-    totalMoneyEarned += moneyEarned;
+    totalMoneyEarned = SaturatingAdd(totalMoneyEarned, moneyEarned);
 
     SaveSystem::SavePlayer(*this);
-    // The cloud copy is requested here once it exists.
+    // The local record is written: a lost cloud copy never costs the result.
+    if (gpgsAuthentication) gpgsAuthentication->OpenSave(true);
     oneTimeSave = false;
 }
 
@@ -128,12 +154,18 @@ void Player::Reflect(engine::TypeBuilder<Player>& t) {
         .Field("thisIsNotMenu", &T::thisIsNotMenu)
         .Field("minimap", &T::minimap)
         .Field("objectiveIndicator", &T::objectiveIndicator)
+        .Field("gpgsManager", &T::gpgsManager, Need::Required)
         .Check([](const Player& p) {
             return p.ratingStar.size() < 5 ? std::string("ratingStar needs at least 5 star icons") : std::string();
         })
         .Check([](const Player& p) {
             return p.thisLevel < 1 || p.thisLevel > p.totalLevel ? std::string("thisLevel must lie between 1 and 999")
                                                                   : std::string();
+        })
+        .Check([](const Player& p) {
+            return p.gpgsManager && !p.gpgsManager->FindComponent<GpgsAuthentication>()
+                       ? std::string("gpgsManager carries no GpgsAuthentication")
+                       : std::string();
         });
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -15,6 +15,7 @@ class TextLabel;
 namespace Movekit {
 class ThirdPersonController;
 }
+class GpgsAuthentication;
 class MainMission;
 class PlayerData;
 
@@ -26,6 +27,11 @@ struct DeliveryEarnings {
     int money;
 };
 DeliveryEarnings EarningsFor(float timeLeft, int kills, int level);
+// Truncation toward zero that stops at the int limits (NaN gives 0).
+int SaturatingInt(float value);
+// Sums that stop at the type's limits instead of wrapping round or reaching infinity.
+int SaturatingAdd(int total, int amount);
+float SaturatingAdd(float total, float amount);
 
 class Player : public engine::Component {
 public:
@@ -72,4 +78,7 @@ private:
     bool thisIsNotMenu = false;
     engine::Ref<engine::GameObject> minimap;
     engine::Ref<engine::GameObject> objectiveIndicator;
+    // The cloud copy.
+    engine::Ref<engine::GameObject> gpgsManager;              // carries the GpgsAuthentication
+    engine::Ref<GpgsAuthentication> gpgsAuthentication;       // looked up on gpgsManager
 };

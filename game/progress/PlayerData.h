@@ -19,5 +19,6 @@ public:
 
 private:
     friend class SaveSystem;
+    friend class SaveEverything;  // holds a record that content sets
     PlayerData() = default;
 };

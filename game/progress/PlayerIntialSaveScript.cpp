@@ -1,14 +1,12 @@
 #include "game/progress/PlayerIntialSaveScript.h"
 
-#include <filesystem>
 #include <fstream>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "game/progress/SaveSystem.h"
 
 void PlayerIntialSaveScript::Start() {
-    const std::string path = SaveSystem::RecordPath();
-    if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary);
+    if (!SaveSystem::RecordExists()) std::ofstream(SaveSystem::RecordPath(), std::ios::binary);
 }
 
 COURIER_TYPE(PlayerIntialSaveScript)

@@ -1,6 +1,6 @@
 #include "game/progress/PlayerPerfDelete.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/storage/Prefs.h"
 
 void PlayerPerfDelete::Start() { engine::Prefs::DeleteAll(); }

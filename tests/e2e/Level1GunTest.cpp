@@ -50,9 +50,11 @@ TEST_F(Level1GunTest, TheMouseAndTheRightStickTurnTheCamera) {
     std::smatch m;
     const std::regex at(R"(/MainCamera at \(([-\d.]+), ([-\d.]+), ([-\d.]+)\))");
     ASSERT_TRUE(std::regex_search(r.out, m, at)) << r.out;
-    // 30 degrees by mouse and 60 by stick: the camera stands 4 units to the player's left
-    // (its shoulder offset 0.6 behind), looking along +x.
-    EXPECT_NEAR(std::stof(m[1]), -4.0f, 0.1f) << r.out;
+    // 30 degrees by mouse and 60 by stick: the camera stands to the player's left (its
+    // shoulder offset 0.6 behind), looking along +x; 4 units out would be inside the track's
+    // left wall, so it keeps to this side of it.
+    EXPECT_LT(std::stof(m[1]), -1.5f) << r.out;
+    EXPECT_GT(std::stof(m[1]), -2.0f) << r.out;
     EXPECT_NEAR(std::stof(m[3]), -0.6f, 0.1f) << r.out;
 }
 

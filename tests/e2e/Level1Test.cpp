@@ -1,5 +1,6 @@
 // Level 1 played by the game program from input scripts, checked through what the player
-// sees (printed) and what is stored (the record file).
+// sees (printed) and what is stored (the record file and its copies).
+#include <algorithm>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -20,9 +21,12 @@ protected:
     void SetUp() override { data_ = MakeTempDir("e2e-level1"); }
     void TearDown() override { std::filesystem::remove_all(data_); }
 
-    RunResult Play(const std::string& script, int frames, const std::string& watch) {
-        return RunCourier({"--headless", "--scene", "1", "--frames", std::to_string(frames), "--data-dir", data_.string(),
-                           "--input", script, "--watch", watch});
+    // Plays from `scene`, or from the first scene (the menu) when it is empty.
+    RunResult Play(const std::string& script, int frames, const std::string& watch, const std::string& scene = "1") {
+        std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", data_.string(),
+                                      "--input", script, "--watch", watch};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+        return RunCourier(args);
     }
     // The player's position at the end of a run.
     glm::vec3 End(const RunResult& r) {
@@ -32,6 +36,11 @@ protected:
         return m.empty() ? glm::vec3(0) : glm::vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
     }
     std::optional<PlayerData> Record() { return SaveSystem::Deserialize(ReadText(data_ / "Player.text")); }
+    std::string CloudText() { return ReadText(data_ / "cloud" / "playerFileName.data"); }
+    // The cloud text's first fields: total XP and total money.
+    static std::string Totals(const PlayerData& r) {
+        return engine::FloatText(r.playerXp).str() + "|" + std::to_string(r.playerMoney) + "|";
+    }
 
     std::filesystem::path data_;
 };
@@ -42,7 +51,8 @@ const std::string kResultWatch =
     "/LevelCompleteCanvas/KillsText";
 
 TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
-    const auto r = Play(kContent + "/input/level1.json", 1000, kResultWatch);
+    // The level's script starts at the menu; 1100 frames end on the level-complete screen.
+    const auto r = Play(kContent + "/input/level1.json", 1100, kResultWatch, "");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto tasks = r.LinesWith("/HUD/TaskText:");
     ASSERT_EQ(tasks.size(), 3u) << r.out;
@@ -65,8 +75,20 @@ TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/XpText: " + engine::FloatText(record->playerXp).str()).size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/MoneyText: " + std::to_string(record->playerMoney)).size(), 1u);
 
+    // The record's cloud copy, as the text a person finds in the data folder.
+    const std::string cloud = CloudText();
+    EXPECT_EQ(cloud.rfind(Totals(*record) + "1|5|", 0), 0u) << cloud.substr(0, 40);
+    EXPECT_EQ(std::count(cloud.begin(), cloud.end(), '|'), 2001);
+    // The second copy: the record set in content, with twice the time left as its XP.
+    const auto copy = SaveSystem::ReadRecord((data_ / "saves" / "playerCopy.bin").string());
+    ASSERT_TRUE(copy);
+    EXPECT_GT(copy->playerXp, 0.0f);
+    EXPECT_EQ(copy->playerMoney, 0);
+    EXPECT_EQ(copy->levelStar, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(copy->levelNumber, 0);
+
     // A second delivery adds to the totals and keeps the best of the level.
-    const auto again = Play(kContent + "/input/level1.json", 1000, kResultWatch);
+    const auto again = Play(kContent + "/input/level1.json", 1100, kResultWatch, "");
     ASSERT_EQ(again.exitCode, 0) << again.out;
     auto second = Record();
     ASSERT_TRUE(second);
@@ -74,6 +96,7 @@ TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     EXPECT_EQ(second->playerMoney, 2 * record->playerMoney);
     EXPECT_EQ(second->levelStar[0], 5);
     EXPECT_EQ(second->levelXp[0], record->levelXp[0]);
+    EXPECT_EQ(CloudText().rfind(Totals(*second), 0), 0u) << "the cloud copy follows the record";
 }
 
 TEST_F(Level1Test, AWalkSprintJumpAndDropEndsBelowTheTowerWithOneHardLanding) {

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
-#include "engine/content/Reflection.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/runtime/Engine.h"
 
 namespace courier::test {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "AnimatorFixture.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 
 namespace courier::test {

@@ -3,6 +3,7 @@
 
 #include "AnimatorFixture.h"
 #include "engine/content/Content.h"
+#include "engine/core/Reflection.h"
 
 namespace courier::test {
 namespace {

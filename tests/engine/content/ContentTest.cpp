@@ -53,6 +53,16 @@ TEST_F(ContentTest, ContentMistakesAreReportedWithFileObjectPathComponentAndFiel
         {R"({"objects": [{"name": "P", "layer": "Sky"}]})", "/P.layer: unknown layer \"Sky\""},
         {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "label": "forbidden"}]}]})",
          "/P/Probe: label may not be \"forbidden\""},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "others": ["/P", null]}]}]})",
+         "/P/Probe.others[1]: missing reference in a list"},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "others": ["/P", "/Gone"]}]}]})",
+         "/P/Probe.others[1]: no object at \"/Gone\""},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": {"rnge": 2}}]}]})",
+         "/P/Probe.reach.rnge: unknown field"},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": {"steps": [1, "two"]}}]}]})",
+         "/P/Probe.reach.steps[1]: expected an integer, got \"two\""},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": 3}]}]})",
+         "/P/Probe.reach: unknown field"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -97,6 +107,10 @@ TEST_F(ContentTest, MalformedDescriptionsInstancesAndValuesAreRefusedWithWhereAn
         {R"({"objects": [{"name": "C", "components": [{"type": "Canvas", "sortingOrder": 4294967297}]}]})",
          ": /C/Canvas.sortingOrder: expected an integer, got 4294967297"},
         {R"({"objects": [{"name": "L", "layer": 4294967304}]})", ": /L.layer: unknown layer 4294967304"},
+        // A number past the float range once read as infinity.
+        {R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "volume": 1e39}]}]})",
+         ": /S/AudioSource.volume: expected a number within the float range"},
+        {R"({"objects": [{"name": "P", "position": [1e39, 0, 0]}]})", ": /P.position: expected [x, y, z]"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -109,10 +123,67 @@ TEST_F(ContentTest, MalformedDescriptionsInstancesAndValuesAreRefusedWithWhereAn
     }
 }
 
+TEST_F(ContentTest, AStructHeldByAComponentTakesItsMembersFromANestedObject) {
+    Write("scenes/Nested.json",
+          R"({"objects": [{"name": "P", "components": [{"type": "Probe", "reach": {"range": 2.5, "steps": [3, 4]}}]}]})");
+    ASSERT_TRUE(engine().LoadSceneNow("Nested"));
+    const Probe& p = Get<Probe>("/P");
+    EXPECT_EQ(p.reach.range, 2.5f);
+    EXPECT_EQ(p.reach.steps, (std::vector<int>{3, 4}));
+}
+
 TEST_F(ContentTest, ValidateReportsEveryErrorOfEveryScene) {
     Write("scenes/C.json", R"({"objects": [{"name": "X", "components": [{"type": "Probe", "a": 1, "b": 2}]}]})");
     auto errors = engine().content().ValidateAll();
     EXPECT_EQ(errors.size(), 2u);
+}
+
+// The game run builds only the scene, so a mistake in a template once named the scene.
+TEST_F(ContentTest, AMistakeInsideATemplateNamesTheTemplateFileAndTheInstance) {
+    Write("prefabs/Crate.json", R"({"name": "Crate", "children": [{"name": "Lid",
+                                   "components": [{"type": "Probe", "labl": "x", "other": "Nowhere"}]}]})");
+    Write("prefabs/Stack.json", R"({"name": "Stack", "children": [{"prefab": "prefabs/Crate.json", "name": "Top"}]})");
+    const auto errors = ErrorsOf(R"({"objects": [{"name": "Shelf", "children": [{"prefab": "prefabs/Crate.json", "name": "C1"}]},
+                                                 {"prefab": "prefabs/Stack.json", "name": "S"},
+                                                 {"name": "Loose", "components": [{"type": "Probe", "labl": "y"}]}]})",
+                                 "Store");
+    const std::vector<std::string> expected = {
+        "prefabs/Crate.json (instance /Shelf/C1 in scenes/Store.json): /Shelf/C1/Lid/Probe.labl: unknown field",
+        "prefabs/Crate.json (instance /S/Top in prefabs/Stack.json (instance /S in scenes/Store.json)): "
+        "/S/Top/Lid/Probe.labl: unknown field",
+        "scenes/Store.json: /Loose/Probe.labl: unknown field",
+        "prefabs/Crate.json (instance /Shelf/C1 in scenes/Store.json): /Shelf/C1/Lid/Probe.other: no object at \"Nowhere\"",
+        "prefabs/Crate.json (instance /S/Top in prefabs/Stack.json (instance /S in scenes/Store.json)): "
+        "/S/Top/Lid/Probe.other: no object at \"Nowhere\"",
+    };
+    EXPECT_EQ(errors, expected);
+}
+
+// File checks never throw (a 300-byte name once aborted the game), and the real place of
+// a file decides, not its path text: a link out of the content folder is refused.
+TEST_F(ContentTest, ContentFilesAreCheckedWithoutThrowingAndLinksMayNotLeaveTheFolder) {
+    EXPECT_FALSE(engine().content().SceneExists(std::string(300, 'a')));
+    engine::Scene scratch("scratch", false);
+    std::vector<std::string> errors;
+    EXPECT_FALSE(engine().content().BuildScene(std::string(300, 'a'), scratch, errors));
+    ASSERT_EQ(errors.size(), 1u);
+
+    const auto outside = MakeTempDir("outside");
+    std::ofstream(outside / "scene.json") << R"({"objects": [{"name": "Stranger"}]})";
+    std::ofstream(outside / "unit.json") << R"({"name": "Stranger"})";
+    std::filesystem::create_directory_symlink(outside, content_ / "prefabs-elsewhere");
+    std::filesystem::create_symlink(outside / "scene.json", content_ / "scenes" / "Out.json");
+    std::filesystem::create_symlink(content_ / "scenes" / "B.json", content_ / "scenes" / "Alias.json");
+    EXPECT_FALSE(engine().content().SceneExists("Out"));
+    EXPECT_TRUE(engine().content().SceneExists("Alias")) << "a link that stays inside is fine";
+    const auto refused = ErrorsOf(R"({"objects": [{"prefab": "prefabs-elsewhere/unit.json", "name": "U"}]})", "Linked");
+    ASSERT_FALSE(refused.empty());
+    EXPECT_NE(refused[0].find("cannot read template \"prefabs-elsewhere/unit.json\""), std::string::npos) << refused[0];
+    errors.clear();
+    EXPECT_EQ(engine().content().ReadJson("prefabs-elsewhere/unit.json", errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "prefabs-elsewhere/unit.json: cannot read the file (it leads outside the content folder)");
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(ContentTest, TemplateInstancesTakeOverridesAndResolveRelativePathsInsideTheInstance) {

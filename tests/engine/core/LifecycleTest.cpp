@@ -2,6 +2,7 @@
 
 #include "Probe.h"
 #include "engine/core/PersistentCalls.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "support/SceneFixture.h"
 

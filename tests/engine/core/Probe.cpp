@@ -1,5 +1,7 @@
 #include "Probe.h"
 
+#include "engine/core/Reflection.h"
+
 namespace courier::test {
 std::vector<std::string>& Journal() {
     static std::vector<std::string> j;

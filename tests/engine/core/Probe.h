@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -16,15 +16,23 @@ public:
     std::string label = "p";
     engine::Ref<engine::GameObject> other;
     engine::Ref<Probe> peer;
+    std::vector<engine::Ref<engine::GameObject>> others;
     bool useOtherInUpdate = false;
     bool routineOnStart = false;
+    struct Reach {
+        float range = 0.0f;
+        std::vector<int> steps;
+    } reach;
 
     static void Reflect(engine::TypeBuilder<Probe>& t) {
         t.Field("label", &Probe::label)
             .Field("other", &Probe::other)
             .Field("peer", &Probe::peer)
+            .Field("others", &Probe::others)
             .Field("useOtherInUpdate", &Probe::useOtherInUpdate)
             .Field("routineOnStart", &Probe::routineOnStart)
+            .Field("reach.range", &Probe::reach, &Reach::range)
+            .Field("reach.steps", &Probe::reach, &Reach::steps)
             .Method("Ping", &Probe::Ping)
             .Method("Say", &Probe::Say)
             .Check([](const Probe& p) { return p.label == "forbidden" ? std::string("label may not be \"forbidden\"") : std::string(); });

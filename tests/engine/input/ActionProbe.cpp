@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Reflection.h"
 #include "engine/input/PlayerInput.h"
 
 namespace courier::test {

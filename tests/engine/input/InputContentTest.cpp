@@ -53,6 +53,8 @@ TEST_F(InputContentTest, ScriptMistakesNameTheScriptAndTheEntry) {
         {R"({"entries": [{"time": 0, "gamepad": {"leftStick": [0, 2]}}]})", "/entries[0].gamepad.leftStick: stick values run from -1 to 1"},
         {R"({"entries": [{"time": 0, "gamepad": {"buttonsDown": ["A"]}}]})", "/entries[0].gamepad.buttonsDown[0]: unknown gamepad button \"A\""},
         {R"({"entries": [{"time": 0,}]})", "test-script: [json.exception.parse_error"},
+        {R"({"entries": [{"time": 0, "scene": 1}]})", "/entries[0].scene: expected a scene name"},
+        {R"({"entries": [{"time": 5, "scene": "A"}, {"time": 1}]})", "/entries[1].time: before the previous entry's time"},
     };
     auto& input = *engine().system<engine::InputSystem>();
     for (const Case& c : cases) {

@@ -66,6 +66,19 @@ TEST_F(LegacyInputTest, KeyDownAndKeyUpHoldForExactlyOneFrame) {
     }
 }
 
+TEST_F(LegacyInputTest, ASceneEntryWaitsForItsSceneAndCountsTimeFromItsFirstFrame) {
+    LoadScene(R"({"objects": [{"name": "Menu"}]})");
+    // The loaded scene is "test-scene"; a later one of the same name starts the level's clock.
+    Play(R"({"entries": [{"time": 0.05, "keysDown": ["Return"]}, {"time": 0.1, "keysUp": ["Return"]},
+                         {"time": 0.2, "scene": "test-scene", "keysDown": ["Space"]},
+                         {"time": 0.25, "keysUp": ["Space"]}]})");
+    EXPECT_EQ(KeyFrames(KeyCode::Return, 6), ".DHU..");
+    EXPECT_EQ(KeyFrames(KeyCode::Space, 30), std::string(30, '.')) << "waits for a new start of its scene";
+    LoadScene(R"({"objects": [{"name": "Level"}]})");
+    // 0.2 s after the scene's first frame (frame 0 here): frame 8 at 1/36 s a frame.
+    EXPECT_EQ(KeyFrames(KeyCode::Space, 10), "........DU");
+}
+
 TEST_F(LegacyInputTest, TouchesGoThroughTheirPhasesAcrossFrames) {
     Play(R"({"entries": [
         {"time": 0.0, "touches": [{"id": 0, "position": [100, 100], "phase": "Began"}]},

@@ -5,7 +5,10 @@
 
 #include "PhysicsProbes.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/SceneFixture.h"
 
@@ -101,6 +104,45 @@ TEST_F(ContactReportTest, AColliderThatLeavesTheWorldEndsItsPairsWithoutAReport)
         Step(1, kStep);
         EXPECT_EQ(ReportLines(), (std::vector<std::string>{"zone enter Crate", "crate enter Zone"}));
     }
+}
+
+// The delivery zone is switched off and on every frame after the delivery; each switch once
+// made a new shape. A collider keeps its shape while disabled and is the same when back.
+TEST_F(ContactReportTest, AColliderSwitchedOffAndOnKeepsItsShapeAndItsReports) {
+    LoadScene(R"({"objects": [
+        {"name": "Zone", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+                                        {"type": "ContactLog", "label": "zone"}]},
+        {"name": "Crate", "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "BoxCollider"}]}
+    ]})");
+    Step(2, kStep);
+    const engine::PhysicsWorld& world = engine().system<engine::PhysicsSystem>()->world();
+    auto& zone = *Find("/Zone").FindComponent<engine::BoxCollider>();
+    const uint64_t made = world.shapesMade();
+    for (int i = 0; i < 100; ++i) {
+        zone.SetEnabled(i % 2 == 1);
+        Step(1, kStep);
+    }
+    EXPECT_EQ(world.shapesMade(), made) << "re-enabling makes no new shape";
+    EXPECT_EQ(Of("zone", "enter").size(), 51u) << "each return starts the contact again";
+    zone.size = {3, 3, 3};
+    Step(1, kStep);
+    EXPECT_EQ(world.shapesMade(), made + 1) << "a changed size still makes its new shape";
+    EXPECT_TRUE(engine::Physics::CheckSphere({1.4f, 0, 0}, 0.05f)) << "the new size is in the world";
+
+    // Switched off, a collider meets nothing and a body it gives shape to stays where it is.
+    zone.SetEnabled(false);
+    EXPECT_FALSE(engine::Physics::CheckSphere({1.4f, 0, 0}, 0.05f));
+    LoadScene(R"({"objects": [{"name": "Ball", "position": [0, 10, 0],
+                               "components": [{"type": "Rigidbody"}, {"type": "SphereCollider"}]}]})");
+    Step(2, kStep);
+    auto& ball = *Find("/Ball").FindComponent<engine::Collider>();
+    ball.SetEnabled(false);
+    const float held = Find("/Ball").transform().position().y;
+    Step(25, kStep);
+    EXPECT_EQ(Find("/Ball").transform().position().y, held);
+    ball.SetEnabled(true);
+    Step(25, kStep);
+    EXPECT_LT(Find("/Ball").transform().position().y, held - 0.5f) << "back on, it falls again";
 }
 
 TEST_F(ContactReportTest, AReceiverThatDeactivatesTheOtherSideStopsItsRemainingReports) {

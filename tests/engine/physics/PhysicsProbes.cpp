@@ -1,6 +1,7 @@
 #include "PhysicsProbes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 

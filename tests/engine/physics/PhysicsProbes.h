@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Collision.h"
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/SceneFixture.h"
 

@@ -2,9 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
@@ -130,6 +131,34 @@ TEST_F(CameraBrainTest, TheRigFramesATargetMovedInLateUpdateInTheSameFrame) {
     Step();
     const glm::vec3 left = target.position() + rot * glm::vec3(-0.5f, 0.6f, -4.0f);
     EXPECT_LT(glm::length(CameraAt() - left), 1e-4f);
+}
+
+TEST_F(CameraBrainTest, AWallOnTheBlockingLayersPullsTheShotInFrontOfIt) {
+    LoadScene(R"({"objects": [
+        {"name": "Main", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "CameraBrain"}]},
+        {"name": "Target", "position": [0, 1, 0]},
+        {"name": "Follow", "components": [{"type": "VirtualCamera", "follow": "/Target", "damping": [0, 0, 0],
+          "shoulderOffset": [0.6, 0, 0], "verticalArmLength": 0, "cameraSide": 1, "cameraDistance": 4,
+          "cameraCollisionFilter": ["Default"], "cameraRadius": 0.2}]},
+        {"name": "Behind", "position": [0.6, 1, -2.5], "components": [{"type": "BoxCollider", "size": [4, 4, 1]}]},
+        {"name": "Beside", "layer": "Default", "position": [0.6, 1, 5], "components": [{"type": "BoxCollider", "size": [0.2, 4, 2]}]},
+        {"name": "Glass", "layer": "Water", "position": [0.6, 1, -1], "components": [{"type": "BoxCollider", "size": [4, 4, 0.1]}]}]})");
+    Step();
+    // The wall's face is at z = -2; the glass in front of it is on a layer that does not block.
+    EXPECT_LT(glm::length(CameraAt() - glm::vec3(0.6f, 1, -1.8f)), 1e-3f) << CameraAt().z;
+
+    // Beside a wall on the right, the shoulder itself is pulled in toward the target.
+    Find("/Target").transform().SetPosition({0, 1, 5});
+    Find("/Behind").SetActive(false);
+    engine::Physics::SyncTransforms();
+    Step();
+    EXPECT_NEAR(CameraAt().x, 0.5f - 0.2f, 1e-3f);
+    EXPECT_NEAR(CameraAt().z, 1.0f, 1e-3f);
+
+    // Without blocking layers the rig keeps its full length.
+    Get<VirtualCamera>("/Follow").cameraCollisionFilter = engine::LayerMask{};
+    Step();
+    EXPECT_NEAR(CameraAt().x, 0.6f, 1e-3f);
 }
 
 TEST_F(CameraBrainTest, DampingLetsTheCameraLagAndThenSettle) {

@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/RawImage.h"
+#include "engine/ui/RawImage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 

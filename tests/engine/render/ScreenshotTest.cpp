@@ -77,6 +77,10 @@ TEST(ScreenshotCommandLine, TheLastFrameIsWrittenAfterTheFramesAndNeverHeadless)
     const Png png(file);
     EXPECT_EQ(png.width, 1280);
     EXPECT_EQ(png.height, 720);
+    const auto square = RunCourier({"--screenshot", file.string(), "--window", "800x720", "--frames", "2", "--data-dir", data.string()});
+    EXPECT_EQ(square.exitCode, 0) << square.out;
+    EXPECT_EQ(Png(file).width, 800);
+    EXPECT_EQ(Png(file).height, 720);
 
     const auto refused = RunCourier({"--headless", "--screenshot", file.string()});
     EXPECT_EQ(refused.exitCode, 2) << refused.out;

@@ -1,6 +1,7 @@
 #pragma once
 // A throw-away content folder for content-error tests: the game's project settings
-// (unless a test writes its own), an empty first scene, and whatever files a test writes.
+// (unless a test writes its own), an empty first scene ("Menu") and level "1", and
+// whatever files a test writes.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@ class TempContent {
 public:
     explicit TempContent(std::string_view tag) : dir_(MakeTempDir(tag)) {
         std::filesystem::copy_file(std::filesystem::path(COURIER_CONTENT_DIR) / "project.json", dir_ / "project.json");
+        Write("scenes/Menu.json", R"({"objects": []})");
         Write("scenes/1.json", R"({"objects": []})");
     }
     ~TempContent() {

@@ -97,8 +97,6 @@ TEST(NrbfReader, DamagedAndForeignFilesAreRefusedWithAReason) {
         {"negative array length", [](PlayerFile& f) { f.starsLength = -1; }, "array 3 has negative length -1"},
         {"unknown record", [](PlayerFile& f) { f.tail = "\x0a\x0b"; }, "record type 10 is not read here"},
         {"method call record", [](PlayerFile& f) { f.tail = "\x15\x0b"; }, "record type 21 is not read here"},
-        {"trailing bytes", [](PlayerFile& f) { f.tail = std::string("\x0b\x00\x00", 3); },
-         "bytes after the end record: 2"},
     };
     for (const Hostile& c : cases) {
         PlayerFile f = Delivered();
@@ -108,6 +106,17 @@ TEST(NrbfReader, DamagedAndForeignFilesAreRefusedWithAReason) {
         EXPECT_NE(read.reason.find(c.reason), std::string::npos) << c.what << ": " << read.reason;
     }
     EXPECT_NE(Read("\x05\x01").reason.find("not a serialization stream: starts with record type 5"), std::string::npos);
+}
+
+// A reader stops at the end record, as other writers' readers do; padding or a second
+// stream after it changes nothing.
+TEST(NrbfReader, BytesAfterTheEndRecordAreIgnored) {
+    const std::string whole = Delivered().Build();
+    for (const std::string& tail : {std::string("\x00\x00", 2), std::string(4096, '\xff'), whole}) {
+        const ReadResult read = Read(whole + tail);
+        ASSERT_TRUE(read.record) << read.reason;
+        EXPECT_EQ(*read.record, *Read(whole).record);
+    }
 }
 
 TEST(NrbfReader, FilesOfAnotherShapeReadButDoNotMatchThePlayerRecord) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/Reflection.h"
+
 namespace courier::test {
 
 std::vector<std::string>& CallLog() {

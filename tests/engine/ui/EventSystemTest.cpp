@@ -1,6 +1,8 @@
 #include "CallProbe.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "support/SceneFixture.h"
 
 namespace courier::test {
@@ -108,6 +110,37 @@ TEST_F(EventSystemTest, AHeldDirectionRepeatsAfterADelay) {
     EXPECT_EQ(Selected(), "Quit") << "half a second before the first repeat";
     Step(15);
     EXPECT_EQ(Selected(), "Front") << "the nearest button straight below Quit";
+}
+
+// The buttons' look follows the pointer and the selection, with the colours of the content.
+TEST_F(EventSystemTest, ButtonsShowNormalHighlightedPressedSelectedAndDisabledColours) {
+    auto& quit = Get<engine::Button>("/Canvas/Quit");
+    quit.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    quit.highlightedColor = {0.9f, 0.9f, 0.9f, 1};
+    quit.selectedColor = {0.8f, 0.8f, 1, 1};
+    auto tint = [&](const char* path) { return Get<engine::Image>(path).tint; };
+    Play(R"({"entries": [
+        {"time": 0.05, "mousePosition": [960, 440]},
+        {"time": 0.1, "mouseButtonsDown": [0]},
+        {"time": 0.15, "mouseButtonsUp": [0]},
+        {"time": 0.2, "mousePosition": [100, 100]}]})");
+    Step(1);
+    EXPECT_EQ(tint("/Canvas/Play"), glm::vec4(0.96f, 0.96f, 0.96f, 1)) << "Play starts selected";
+    EXPECT_EQ(tint("/Canvas/Quit"), glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(tint("/Canvas/Locked"), glm::vec4(0.78f, 0.78f, 0.78f, 0.5f));
+    Step(2);
+    EXPECT_EQ(tint("/Canvas/Quit"), quit.highlightedColor) << "the mouse over it";
+    Step(2);
+    EXPECT_EQ(tint("/Canvas/Quit"), quit.pressedColor);
+    EXPECT_EQ(tint("/Canvas/Play"), glm::vec4(1, 1, 1, 1)) << "the press moved the selection";
+    Step(2);
+    EXPECT_EQ(tint("/Canvas/Quit"), quit.selectedColor) << "released: selected wins over highlighted";
+    Step(2);
+    EXPECT_EQ(tint("/Canvas/Quit"), quit.selectedColor);
+    quit.interactable = false;
+    Step(1);
+    EXPECT_EQ(tint("/Canvas/Quit"), quit.disabledColor);
+    EXPECT_EQ(Get<engine::Image>("/Canvas/Quit").shownColor(), glm::vec4(1, 1, 1, 1) * quit.disabledColor);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "engine/core/DebugDraw.h"
 #include "engine/math/Quat.h"
 #include "game/parkour/EnvironmentScanner.h"
@@ -67,8 +69,48 @@ TEST_F(EnvironmentScannerTest, CollidersOffTheMaskAreInvisibleAndOffsetsStayInWo
     ASSERT_TRUE(side.forwardHitFound);
     EXPECT_NEAR(side.raycastHitInfo.point.x, -1.0f, 1e-4f);
     EXPECT_NEAR(side.raycastHitInfo.point.y, 0.2f, 1e-4f);
-    // The vertical offset pushes along world +z, not the player's forward: still over the top.
+    // The vertical offset steps along the player's facing, over the top.
     EXPECT_TRUE(side.foundVerticalHit);
+}
+
+// The downward ray's step past the face goes along the facing, so the top is found from
+// every side; with the step in world +z a player facing -z looked off the face.
+TEST_F(EnvironmentScannerTest, TheTopIsFoundFromEachOfFourSides) {
+    struct Case {
+        glm::vec3 at;
+        float yaw;
+        glm::vec3 face;  // where the forward ray meets the wall
+    } cases[] = {
+        {{0, 0, 1.5f}, 0, {0, 0.2f, 2}},
+        {{0, 0, 3.5f}, 180, {0, 0.2f, 3}},
+        {{-1.5f, 0, 2.5f}, 90, {-1, 0.2f, 2.5f}},
+        {{1.5f, 0, 2.5f}, -90, {1, 0.2f, 2.5f}},
+    };
+    for (const auto& c : cases) {
+        PlaceAt(c.at, c.yaw);
+        const ObstacleHitData hit = scanner->ObstacleCheck();
+        ASSERT_TRUE(hit.forwardHitFound) << "yaw " << c.yaw;
+        EXPECT_NEAR(glm::distance(hit.raycastHitInfo.point, c.face), 0.0f, 1e-4f) << "yaw " << c.yaw;
+        EXPECT_TRUE(hit.foundVerticalHit) << "yaw " << c.yaw;
+        EXPECT_NEAR(hit.raycastHitInfoVertical.point.y, 1.0f, 1e-4f) << "yaw " << c.yaw;
+    }
+}
+
+TEST(VerticalOffsetFacingTest, KeepsTheSizeAndHeightAndTurnsTheStepWithTheFacing) {
+    const glm::vec3 offset(0.3f, 2, 0.1f);
+    struct Case {
+        glm::vec3 forward, expected;
+    } cases[] = {
+        {{0, 0, 1}, {0.3f, 2, 0.1f}},
+        {{0, 0, -1}, {-0.3f, 2, -0.1f}},
+        {{1, 0, 0}, {0.1f, 2, -0.3f}},
+        {{0, 0.5f, -2}, {-0.3f, 2, -0.1f}},  // a tilted facing counts only by its heading
+    };
+    for (const auto& c : cases) {
+        const glm::vec3 v = VerticalOffsetFacing(offset, c.forward);
+        EXPECT_NEAR(glm::distance(v, c.expected), 0.0f, 1e-5f) << c.forward.x << " " << c.forward.z;
+        EXPECT_NEAR(glm::length(v), glm::length(offset), 1e-5f);
+    }
 }
 
 TEST_F(EnvironmentScannerTest, AForwardHitWithNothingBelowLeavesTheDownwardRecordZero) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/content/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "support/SceneFixture.h"

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/NumberText.h"
 #include "engine/math/Quat.h"
 #include "engine/storage/Prefs.h"
@@ -115,6 +116,94 @@ TEST_F(OrbitCameraTest, SensitivityStepsInTenthsUpToTwoPointZeroZeroZeroZeroZero
     LoadYard();
     Step();
     EXPECT_EQ(Label("/HUD/SensitivityText"), engine::FloatText(stored).str());
+}
+
+}  // namespace
+}  // namespace courier::test
+
+namespace courier::test {
+namespace {
+
+// Look input turns by look x factor x sensitivity x lookSense, the factor being 1 for the
+// mouse and the frame time for any other scheme; the pitch is clamped and the override
+// is added after the clamp.
+TEST_F(OrbitCameraTest, LookTurnsByTheSchemesFactorTheSensitivityAndTheLookSense) {
+    struct Case {
+        const char* what;
+        const char* scheme;
+        float sensitivity, lookSense;
+        glm::vec2 look;
+        bool locked;
+        float angleOverride;
+        float yaw, pitch;  // expected after one frame, degrees
+    } cases[] = {
+        {"mouse", "KeyboardMouse", 1, 1, {10, 5}, false, 0, 10, 5},
+        // The rifle hands the camera its normal sensitivity, 1, every frame.
+        {"mouse, both factors", "KeyboardMouse", 1, 3.0f, {10, 0}, false, 0, 30, 0},
+        {"stick, per second", "Gamepad", 1, 0.5f, {36, 0}, false, 0, 36 * kFrame * 0.5f, 0},
+        {"locked camera", "KeyboardMouse", 1, 1, {10, 5}, true, 0, 0, 0},
+        {"override after the clamp", "KeyboardMouse", 1, 1, {0, 100}, false, 10, 0, 80},
+        {"pitch wraps once past -360", "KeyboardMouse", 1, 1, {0, -370}, false, 0, 0, -10},
+        {"pitch wraps once past 360", "KeyboardMouse", 1, 1, {0, 380}, false, 0, 0, 20},
+        {"yaw wraps and keeps its angle", "KeyboardMouse", 1, 1, {-400, 0}, false, 0, -40, 0},
+    };
+    for (const auto& c : cases) {
+        engine::Prefs::SetInt("SensitivitySaveCheck", 1);
+        engine::Prefs::SetFloat("SensitivitySave", c.lookSense);
+        LoadYard();
+        Step();
+        controller->SetSensitivity(c.sensitivity);
+        controller->LockCameraPosition = c.locked;
+        controller->CameraAngleOverride = c.angleOverride;
+        Scheme(c.scheme);
+        inputs->look = c.look;
+        Step();
+        const glm::vec3 angles = TargetAngles();
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(c.yaw, angles.y), 0.0f, 1e-3f) << c.what;
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(c.pitch, angles.x), 0.0f, 1e-3f) << c.what;
+    }
+}
+
+// The touch turn uses the factor stored by the latest frame with look input: none before
+// any (0), 1 after mouse look. A touch that begins while the stick holds the pointer
+// (PointerEnterDrag) does not start it and ends one that runs; a canceled touch leaves it on.
+TEST_F(OrbitCameraTest, TheTouchTurnFollowsTheStoredFactorThePointerDragFlagAndTheTouchPhases) {
+    controller->SetSensitivity(1.0f);
+    Scheme("KeyboardMouse");
+    // A drag of 12 px (past the drag threshold) turns 12 x rotationSpeed 10 = 120 per frame at factor 1.
+    auto drag = [&](glm::vec2 from, float dx) {
+        Touch(from, engine::TouchPhase::Began);
+        Step();
+        Touch(from + glm::vec2(dx, 0), engine::TouchPhase::Moved);
+    };
+    auto turnOfAFrame = [&] {
+        const float before = TargetAngles().y;
+        Step();
+        return engine::Mathf::DeltaAngle(before, TargetAngles().y);
+    };
+    drag({1500, 600}, 12);
+    EXPECT_NEAR(turnOfAFrame(), 0.0f, 1e-4f) << "no look input yet: the factor is 0";
+    Touch({1512, 600}, engine::TouchPhase::Ended);
+    Step();
+
+    Scheme("KeyboardMouse");  // the touch switched to the touch scheme
+    inputs->look = {1, 0};
+    Step();  // mouse look: the stored factor becomes 1, and stays while touches switch the scheme back
+    inputs->look = {0, 0};
+    drag({1500, 600}, 12);
+    EXPECT_NEAR(turnOfAFrame(), 120.0f, 1e-3f);
+    controller->PointerEnterDrag();
+    EXPECT_NEAR(turnOfAFrame(), 120.0f, 1e-3f) << "the flag alone stops nothing";
+    Touch({1512, 600}, engine::TouchPhase::Canceled);
+    EXPECT_NEAR(turnOfAFrame(), 120.0f, 1e-3f) << "a canceled touch keeps turning";
+    drag({1500, 600}, 12);
+    EXPECT_NEAR(turnOfAFrame(), 0.0f, 1e-3f) << "a touch begun during the stick's drag ends the turn";
+    EXPECT_NEAR(turnOfAFrame(), 0.0f, 1e-3f) << "and starts none";
+    controller->PointerEndDrag();
+    Touch({1512, 600}, engine::TouchPhase::Ended);
+    Step();
+    drag({1500, 600}, -12);
+    EXPECT_NEAR(turnOfAFrame(), -120.0f, 1e-3f) << "after the stick lets go";
 }
 
 }  // namespace

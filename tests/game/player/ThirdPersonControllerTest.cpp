@@ -1,6 +1,12 @@
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/Content.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
 #include "engine/storage/Prefs.h"
 #include "game/support/YardFixture.h"
 
@@ -123,6 +129,24 @@ TEST_F(ControllerTest, TheCountdownShowsTheDefaultFloatTextAndHoldsAtZero) {
     EXPECT_EQ(controller->GameTimer(), 0.0f);
 }
 
+// A countdown of 1e30 once passed the checks and overflowed the result's conversions.
+TEST_F(ControllerTest, TheCountdownIsRefusedAtLoadOutsideZeroToADay) {
+    const std::string yard = ReadText(std::filesystem::path(COURIER_TEST_FIXTURES) / "yard.json");
+    const std::string given = R"("gameTimer": 120)";
+    ASSERT_NE(yard.find(given), std::string::npos);
+    for (const char* value : {"1e30", "-1", "86401"}) {
+        std::string text = yard;
+        text.replace(text.find(given), given.size(), std::string(R"("gameTimer": )") + value);
+        engine::Scene scratch("scratch", false);
+        std::vector<std::string> errors;
+        engine().content().BuildSceneFromText(text, "yard", scratch, errors);
+        ASSERT_EQ(errors.size(), 1u) << value;
+        EXPECT_NE(errors[0].find("/Player/ThirdPersonController: gameTimer must lie between 0 and 86400 seconds"),
+                  std::string::npos)
+            << errors[0];
+    }
+}
+
 TEST_F(ControllerTest, EnemyKillsStartAtZeroForTheLevel) {
     engine::Prefs::SetInt("EnemyDestroyed", 4);
     LoadYard();
@@ -156,6 +180,107 @@ TEST_F(ControllerTest, FootstepsAndLandingsPlayOnlyFromClipsWeighingMoreThanHalf
     EXPECT_FLOAT_EQ(audio->plays()[0].volume, 0.5f);
     // At the character mover's centre.
     EXPECT_NEAR(audio->plays()[1].position.y, Position().y + 0.93f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace courier::test
+
+namespace courier::test {
+namespace {
+
+TEST_F(ControllerTest, ALandingClipIsOptionalAndATimerLabelIsNeededOnlyWhileACountdownRuns) {
+    LoadScene(YardWith("ThirdPersonController", R"({"gameTimer": 0, "gameTimerText": null, "LandingAudioClip": null})"));
+    controller = &Get<Movekit::ThirdPersonController>("/Player");
+    Step(3);
+    auto* audio = engine::AudioSystem::Current();
+    audio->ClearPlays();
+    engine::AnimationEvent land;
+    land.animatorClipInfo.weight = 1.0f;
+    controller->OnLand(land);
+    EXPECT_TRUE(audio->plays().empty()) << "no clip, no sound";
+    EXPECT_EQ(CountLogContaining("MissingReference", engine::LogLevel::Error), 0);
+
+    engine::Scene scratch("scratch", false);
+    std::vector<std::string> errors;
+    engine().content().BuildSceneFromText(YardWith("ThirdPersonController", R"({"gameTimer": 120, "gameTimerText": null})"), "no-label",
+                                          scratch, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/Player/ThirdPersonController: gameTimerText is needed while the countdown runs"),
+              std::string::npos)
+        << errors[0];
+}
+
+}  // namespace
+}  // namespace courier::test
+
+namespace courier::test {
+namespace {
+
+// The move input is read in the main camera's yaw: with the camera turned to face +x,
+// forward walks along +x and right along -z.
+TEST_F(ControllerTest, MovementFollowsTheYawOfATurnedCamera) {
+    Step(5);
+    controller->SetSensitivity(1.0f);
+    Get<engine::PlayerInput>("/Player").SwitchCurrentControlScheme("KeyboardMouse");
+    inputs->look = {90, 0};
+    Step();
+    inputs->look = {0, 0};
+    Step(40);  // the camera brain settles on the turned target
+    struct Case {
+        glm::vec2 move;
+        glm::vec3 direction;
+    } cases[] = {{{0, 1}, {1, 0, 0}}, {{1, 0}, {0, 0, -1}}, {{0, -1}, {-1, 0, 0}}};
+    for (const auto& c : cases) {
+        Place({-20, 0, 20});
+        const glm::vec3 from = Position();
+        inputs->move = c.move;
+        Step(36);
+        inputs->move = {0, 0};
+        const glm::vec3 moved = Position() - from;
+        EXPECT_NEAR(glm::dot(moved, c.direction), 2.0f, 0.2f) << c.move.x << "," << c.move.y;
+        EXPECT_NEAR(glm::length(moved - c.direction * glm::dot(moved, c.direction)), 0.0f, 0.1f);
+    }
+}
+
+// Facing 350 degrees and asked to face 10, the player turns through 0, not back through 180.
+TEST_F(ControllerTest, TheTurnTowardTheMoveDirectionTakesTheShortWayRound) {
+    Place({-20, 0, 20});
+    inputs->move = {std::sin(10.0f * engine::Mathf::Deg2Rad), std::cos(10.0f * engine::Mathf::Deg2Rad)};
+    player->transform().SetRotation(engine::Quat::Euler(0, 350, 0));
+    for (int i = 0; i < 20; ++i) {
+        const float before = engine::Quat::EulerAngles(player->transform().rotation()).y;
+        Step();
+        const float after = engine::Quat::EulerAngles(player->transform().rotation()).y;
+        EXPECT_GE(engine::Mathf::DeltaAngle(before, after), -1e-3f) << "frame " << i;
+    }
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(engine::Quat::EulerAngles(player->transform().rotation()).y, 10.0f), 0.0f, 0.5f);
+}
+
+TEST_F(ControllerTest, NoJumpStartsWhileTheMoverIsDisabledAndOneDoesOnceItIsBack) {
+    Step(30);
+    controller->SetControl(true);
+    inputs->jump = true;
+    Step(5);
+    EXPECT_FALSE(animator->GetBool("Jump"));
+    EXPECT_TRUE(inputs->jump) << "still grounded: the flag waits";
+    controller->ResetPlayerValues();
+    const float y = Position().y;
+    Step(3);
+    EXPECT_GT(Position().y, y + 0.1f);
+}
+
+TEST_F(ControllerTest, AnalogMovementFeedsTheStickLengthAsMotionSpeed) {
+    struct Case {
+        bool analog;
+        glm::vec2 move;
+        float motionSpeed;
+    } cases[] = {{false, {0.5f, 0}, 1.0f}, {true, {0.5f, 0}, 0.5f}, {true, {0.6f, 0.8f}, 1.0f}, {true, {0, 0}, 0.0f}};
+    for (const auto& c : cases) {
+        inputs->analogMovement = c.analog;
+        inputs->move = c.move;
+        Step();
+        EXPECT_NEAR(animator->GetFloat("MotionSpeed"), c.motionSpeed, 1e-5f) << c.analog << " " << c.move.x;
+    }
 }
 
 }  // namespace

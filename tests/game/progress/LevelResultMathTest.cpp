@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/progress/Player.h"
 
 namespace {
@@ -36,6 +39,29 @@ TEST(LevelResult, EarningsFollowTheWorkedTable) {
         EXPECT_EQ(e.xp, c.xp) << c.left;
         EXPECT_EQ(e.money, c.money) << c.left;
     }
+}
+
+// Kills or a countdown far past anything a level gives once made the int conversions
+// overflow (a negative total saved); the results stop at the int limit instead.
+TEST(LevelResult, EarningsAndTotalsStopAtTheirLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const DeliveryEarnings e = EarningsFor(86400.0f, kMax, 999);
+    EXPECT_EQ(e.money, kMax);
+    EXPECT_GT(e.xp, 0.0f);
+    EXPECT_EQ(e.xp, std::trunc(e.xp));
+
+    struct Case {
+        float value;
+        int expected;
+    } conversions[] = {{2.9f, 2}, {-2.9f, -2}, {3e9f, kMax}, {-3e9f, kMin}, {2147483648.0f, kMax}, {NAN, 0}};
+    for (const auto& c : conversions) EXPECT_EQ(SaturatingInt(c.value), c.expected) << c.value;
+
+    EXPECT_EQ(SaturatingAdd(kMax - 5, 10), kMax);
+    EXPECT_EQ(SaturatingAdd(kMin + 5, -10), kMin);
+    EXPECT_EQ(SaturatingAdd(362, 185), 547);
+    EXPECT_EQ(SaturatingAdd(std::numeric_limits<float>::max(), 3e38f), std::numeric_limits<float>::max());
+    EXPECT_EQ(SaturatingAdd(185.0f, 2.0f), 187.0f);
 }
 
 }  // namespace

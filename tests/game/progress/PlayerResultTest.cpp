@@ -1,6 +1,8 @@
+#include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/math/NumberText.h"
 #include <fstream>
+#include <limits>
 
 #include "engine/storage/PlayerRecordLayout.h"
 #include "engine/storage/Prefs.h"
@@ -16,15 +18,10 @@ class PlayerResultTest : public YardFixture {
 protected:
     bool Shown(std::string_view path) { return Find(path).activeInHierarchy(); }
     std::filesystem::path Record() { return dataDir() / "Player.text"; }
-    // Picks the package up and hands it over at once, then lets the result frame run.
-    void Deliver() {
-        for (glm::vec3 from : {glm::vec3(-40, 0, 7), glm::vec3(-40, 0, 17)}) {
-            Place(from, 2);
-            inputs->move = {0, 1};
-            StepUntil([&] { return from.z > 10 ? Get<MainMission>("/Player").IsDelivered() : !Shown("/Package"); }, 200);
-            inputs->move = {0, 0};
-        }
-        Step();
+    int StarsShown() {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i) n += Find("/LevelCompleteCanvas/Stars/Star" + std::to_string(i)).activeSelf() ? 1 : 0;
+        return n;
     }
 };
 
@@ -43,12 +40,11 @@ TEST_F(PlayerResultTest, ADeliveryShowsTheResultAndSavesTotalsAndBests) {
     engine::Prefs::SetInt("EnemyDestroyed", 2);  // kills made after the level began
     Step();
     engine::Prefs::SetInt("EnemyDestroyed", 2);
-    Deliver();
-    const float left = Get<Movekit::ThirdPersonController>("/Player").GameTimer();
+    const float left = Deliver();
     EXPECT_EQ(Label("/LevelCompleteCanvas/ResultHeading"), "That Was Amazing!!!");
-    EXPECT_TRUE(Shown("/LevelCompleteCanvas/NextButton") || !Shown("/LevelCompleteCanvas"));
+    EXPECT_EQ(Label("/LevelCompleteCanvas/TimeLeftText"), engine::FloatText(left).str()) << "the hand-over frame's time";
     EXPECT_TRUE(Find("/LevelCompleteCanvas/NextButton").activeSelf());
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Find("/LevelCompleteCanvas/Stars/Star" + std::to_string(i)).activeSelf());
+    EXPECT_EQ(StarsShown(), 5);
     EXPECT_EQ(Label("/LevelCompleteCanvas/KillsText"), "2");
     EXPECT_EQ(CountLog("Stars5"), 1);
 
@@ -64,10 +60,46 @@ TEST_F(PlayerResultTest, ADeliveryShowsTheResultAndSavesTotalsAndBests) {
     EXPECT_EQ(Label("/LevelCompleteCanvas/XpText"), engine::FloatText(e.xp).str());
     EXPECT_EQ(Label("/LevelCompleteCanvas/MoneyText"), std::to_string(e.money));
 
-    // Later frames change nothing.
+    // Later frames change nothing; the screen, once it shows, shows the next-level button.
     const std::string saved = ReadText(Record());
-    Step(10);
+    ASSERT_TRUE(StepUntil([&] { return Shown("/LevelCompleteCanvas"); }, 200));
+    EXPECT_TRUE(Shown("/LevelCompleteCanvas/NextButton"));
     EXPECT_EQ(ReadText(Record()), saved);
+}
+
+// The same delivery against countdowns of different lengths lands in each star band.
+TEST_F(PlayerResultTest, EachStarBandShowsItsHeadingAndThatManyStars) {
+    const float took = 120.0f - Deliver();  // seconds a delivery takes in the yard
+    ClearLog();
+    struct Case {
+        float fractionLeft;  // of the countdown, at the hand-over
+        int stars;
+        const char* heading;
+    } cases[] = {
+        {0.9f, 5, "That Was Amazing!!!"}, {0.7f, 4, "Well Done!"},           {0.55f, 3, "Good, good."},
+        {0.4f, 2, "Not Bad."},            {0.1f, 1, "Phew, That was close."}, {-1.0f, 1, "Phew, That was close."},
+    };
+    for (const auto& c : cases) {
+        const float start = took / (1.0f - c.fractionLeft);  // -1: the countdown runs out halfway
+        LoadScene(YardWith("ThirdPersonController", R"({"gameTimer": )" + std::to_string(start) + "}"));
+        LoadYardReferences();
+        Deliver();
+        EXPECT_EQ(Label("/LevelCompleteCanvas/ResultHeading"), c.heading) << c.fractionLeft;
+        EXPECT_EQ(StarsShown(), c.stars) << c.fractionLeft;
+        EXPECT_EQ(CountLog("Stars" + std::to_string(c.stars)), 1) << c.fractionLeft;
+        ClearLog();
+    }
+}
+
+TEST_F(PlayerResultTest, AGapInTheStarIconsIsRefusedAtLoad) {
+    engine::Scene scratch("scratch", false);
+    std::vector<std::string> errors;
+    const std::string stars = R"(["/LevelCompleteCanvas/Stars/Star1", null, "/LevelCompleteCanvas/Stars/Star3",
+        "/LevelCompleteCanvas/Stars/Star4", "/LevelCompleteCanvas/Stars/Star5"])";
+    engine().content().BuildSceneFromText(YardWith("Player", R"({"thisLevel": 1, "ratingStar": )" + stars + "}"), "gap",
+                                          scratch, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/Player/Player.ratingStar[1]: missing reference in a list"), std::string::npos) << errors[0];
 }
 
 TEST_F(PlayerResultTest, AReplayKeepsTheBestStarsAndGrowsTheTotals) {
@@ -93,16 +125,36 @@ TEST_F(PlayerResultTest, AReplayKeepsTheBestStarsAndGrowsTheTotals) {
     EXPECT_EQ(record->levelNumber, 4) << "the highest level only grows";
 }
 
-TEST_F(PlayerResultTest, AnUnreadableRecordCountsAsEmptyAndTheDeliveryWritesAWholeOne) {
+TEST_F(PlayerResultTest, AnUnreadableRecordCountsAsEmptyIsToldAndIsKeptBesideTheWholeOneTheDeliveryWrites) {
     std::ofstream(Record(), std::ios::binary) << "not a record";
     LoadYard();
     Step();
     EXPECT_EQ(CountLog("Total money = 0Total xp = 0"), 1);
     EXPECT_EQ(CountLog("Level Number0"), 1);
     EXPECT_EQ(CountLogContaining("There are no save", engine::LogLevel::Warning), 0);
+    EXPECT_EQ(CountLogContaining("the player record " + Record().string() + " cannot be read (not a serialization stream",
+                                 engine::LogLevel::Warning),
+              1);
+    EXPECT_EQ(ReadText(Record()), "not a record") << "left as it is until a save";
     Deliver();
     auto record = SaveSystem::LoadPlayer();
     ASSERT_TRUE(record);
+    EXPECT_EQ(record->levelStar[0], 5);
+    EXPECT_EQ(ReadText(dataDir() / "Player.text.damaged"), "not a record");
+}
+
+TEST_F(PlayerResultTest, TotalsNearTheirLimitsStopThereInsteadOfWrappingRound) {
+    PlayerFile rich;
+    rich.playerMoney = std::numeric_limits<int>::max() - 10;
+    rich.playerXp = std::numeric_limits<float>::max();
+    std::ofstream(Record(), std::ios::binary) << rich.Build();
+    LoadYard();
+    Step();
+    Deliver();
+    auto record = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->playerMoney, std::numeric_limits<int>::max());
+    EXPECT_EQ(record->playerXp, std::numeric_limits<float>::max());
     EXPECT_EQ(record->levelStar[0], 5);
 }
 

@@ -1,5 +1,9 @@
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/FileAccess.h"
 #include "engine/storage/PlayerRecordLayout.h"
 #include "engine/storage/Prefs.h"
 #include "game/progress/SaveSystem.h"
@@ -89,6 +93,107 @@ TEST_F(SaveSystemTest, TheStartScriptsLeaveAnEmptyFileAndClearThePreferences) {
     LoadScene(R"({"objects": [{"name": "Boot", "components": [{"type": "PlayerIntialSaveScript"}]}]})");
     Step();
     EXPECT_EQ(ReadText(Record()), record);
+}
+
+// Progress that cannot be read is never dropped without a word: the reason is told at
+// warning level, the file stays as it is, and the save that replaces it keeps it beside.
+TEST_F(SaveSystemTest, AnUnreadableRecordIsToldAndKeptBesideTheRecordThatReplacesIt) {
+    PlayerFile earned;
+    earned.playerXp = 4000;
+    earned.playerMoney = 9000;
+    PlayerFile renamed = earned;
+    renamed.names[1] = "playerMoneys";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+        const char* keptAs;
+    } cases[] = {
+        {"cut short", earned.Build().substr(0, 300), "999 elements need 3996 bytes", "Player.text.damaged"},
+        {"another shape", renamed.Build(), "member 2 is playerMoneys, expected playerMoney", "Player.text.damaged-1"},
+    };
+    PlayerFile next;
+    next.playerXp = 12;
+    const PlayerData replacement = *SaveSystem::Deserialize(next.Build());
+    for (const Case& c : cases) {
+        std::ofstream(Record(), std::ios::binary | std::ios::trunc) << c.bytes;
+        ClearLog();
+        EXPECT_FALSE(SaveSystem::LoadPlayer()) << c.what;
+        const auto warnings = LogTexts(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_NE(warnings[0].find("the player record " + Record().string() + " cannot be read"), std::string::npos);
+        EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
+        EXPECT_EQ(ReadText(Record()), c.bytes) << c.what << ": reading leaves the file as it is";
+
+        ASSERT_TRUE(SaveSystem::WriteRecord(Record().string(), replacement)) << c.what;
+        EXPECT_EQ(ReadText(dataDir() / c.keptAs), c.bytes) << c.what;
+        EXPECT_EQ(ReadText(Record()), next.Build());
+        EXPECT_EQ(CountLogContaining(std::string("kept as ") + (dataDir() / c.keptAs).string(), engine::LogLevel::Warning),
+                  1);
+    }
+    // A readable record and the start script's empty file are simply replaced.
+    for (const std::string& bytes : {next.Build(), std::string()}) {
+        std::ofstream(Record(), std::ios::binary | std::ios::trunc) << bytes;
+        ClearLog();
+        SaveSystem::LoadPlayer();
+        ASSERT_TRUE(SaveSystem::WriteRecord(Record().string(), replacement));
+        EXPECT_TRUE(LogTexts(engine::LogLevel::Warning).empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "Player.text.damaged-2"));
+
+    // A record its owner may not read (root reads everything, so only as another user).
+    if (::geteuid() != 0) {
+        std::ofstream(Record(), std::ios::binary | std::ios::trunc) << earned.Build();
+        std::filesystem::permissions(Record(), std::filesystem::perms::none);
+        ClearLog();
+        EXPECT_FALSE(SaveSystem::LoadPlayer());
+        EXPECT_EQ(CountLogContaining("Permission denied", engine::LogLevel::Warning), 1);
+        ASSERT_TRUE(SaveSystem::WriteRecord(Record().string(), replacement));
+        std::filesystem::permissions(dataDir() / "Player.text.damaged-2", std::filesystem::perms::owner_read);
+        EXPECT_EQ(ReadText(dataDir() / "Player.text.damaged-2"), earned.Build());
+    }
+}
+
+// The menu reads the record every frame: a damaged one is told once, not every frame.
+TEST_F(SaveSystemTest, TheSameTroubleIsToldOnce) {
+    std::ofstream(Record(), std::ios::binary) << "damaged";
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(SaveSystem::LoadPlayer());
+    EXPECT_EQ(CountLogContaining("cannot be read", engine::LogLevel::Warning), 1);
+}
+
+// Another writer's stream may carry bytes after its end record; the reader stops there.
+TEST_F(SaveSystemTest, BytesAfterTheEndOfTheStreamAreIgnored) {
+    PlayerFile earned;
+    earned.playerMoney = 362;
+    std::ofstream(Record(), std::ios::binary) << earned.Build() << std::string(100, '\0');
+    auto record = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->playerMoney, 362);
+}
+
+// A folder or a FIFO where the record belongs once aborted the game or hung before its
+// first frame: both read as no record after one clear warning, and a save is refused.
+TEST_F(SaveSystemTest, AFolderOrAFifoAtTheRecordPathIsAClearErrorNotAHangOrAnAbort) {
+    ::alarm(30);  // a blocking open would stop the test here; the alarm ends it instead
+    for (const char* what : {"folder", "FIFO"}) {
+        if (std::string(what) == "folder") std::filesystem::create_directory(Record());
+        else ASSERT_EQ(::mkfifo(Record().c_str(), 0644), 0);
+        ClearLog();
+        EXPECT_TRUE(SaveSystem::RecordExists());
+        EXPECT_FALSE(SaveSystem::LoadPlayer()) << what;
+        EXPECT_EQ(CountLogContaining("the player record " + Record().string() + " cannot be used: it is a",
+                                     engine::LogLevel::Warning),
+                  1)
+            << what;
+        EXPECT_FALSE(SaveSystem::WriteRecord(Record().string(), *SaveSystem::Deserialize(PlayerFile{}.Build())));
+        EXPECT_EQ(CountLogContaining("the player record was not saved: " + Record().string() + ": it is a",
+                                     engine::LogLevel::Error),
+                  1)
+            << what;
+        EXPECT_NE(engine::Examine(Record()).kind, engine::FileKind::Regular) << "left as it stands";
+        std::filesystem::remove(Record());
+    }
+    ::alarm(0);
 }
 
 }  // namespace

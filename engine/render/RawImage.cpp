@@ -1,3 +1,0 @@
-#include "engine/render/RawImage.h"
-
-COURIER_TYPE(engine::RawImage)

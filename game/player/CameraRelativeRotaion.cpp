@@ -1,0 +1,5 @@
+#include "game/player/CameraRelativeRotaion.h"
+
+#include "engine/core/Reflection.h"
+
+COURIER_TYPE(CameraRelativeRotaion)
