@@ -9,6 +9,9 @@ namespace {
 constexpr float kLifetime = 10.0f;  // seconds
 }
 
+// A pooled copy handed out again is a new projectile.
+void EnemyProjectile::Awake() { timer = 0.0f; }
+
 void EnemyProjectile::Update() {
     timer += engine::Time::deltaTime;
     if (timer > kLifetime) Destroy(gameObject());

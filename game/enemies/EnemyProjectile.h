@@ -9,6 +9,7 @@ public:
     static void Reflect(engine::TypeBuilder<EnemyProjectile>& t);
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 

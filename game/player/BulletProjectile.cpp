@@ -1,12 +1,14 @@
 #include "game/player/BulletProjectile.h"
 
-#include "engine/core/Reflection.h"
-
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 
-void BulletProjectile::Awake() { bulletSpeed = 60.0f; }
+void BulletProjectile::Awake() {
+    bulletSpeed = 60.0f;
+    timer = 0.0f;  // a pooled copy comes back through here
+}
 
 void BulletProjectile::Start() { intialRotaion = transform().rotation(); }
 

@@ -1,7 +1,5 @@
 #include "game/player/TppShooterController.h"
 
-#include "engine/core/Reflection.h"
-
 #include <cmath>
 
 #include "engine/animation/Animator.h"
@@ -10,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Feedbacks.h"
 #include "engine/math/Mathf.h"

@@ -35,16 +35,20 @@ protected:
     static std::string PlayerAt(glm::vec3 at) { return R"({"name": "Player", "tag": "Player", "position": )" + Vec(at) + "}"; }
     void Load(const std::string& objects) { LoadScene(R"({"objects": [)" + objects + "]}"); }
 
+    // Copies in play: pooled ones wait switched off.
     int CountRoots(std::string_view name) {
         int n = 0;
         for (engine::GameObject* g : engine().activeScene().rootObjects())
-            if (g->name() == name) ++n;
+            if (g->name() == name && g->activeSelf()) ++n;
         return n;
     }
     int Shots() { return CountRoots("EnemyProjectile"); }
     int Bursts() { return CountRoots("DroneBurst"); }
     int Kills() { return engine::Prefs::GetInt("EnemyDestroyed"); }
-    bool Alive(std::string_view path) { return static_cast<bool>(engine().activeScene().FindPath(path)); }
+    bool Alive(std::string_view path) {
+        const auto g = engine().activeScene().FindPath(path);
+        return g && g->activeInHierarchy();
+    }
     // Frames until the first projectile appears, at most `limit`; -1 when none.
     int FramesToFirstShot(int limit, float dt = kExact) {
         for (int i = 1; i <= limit; ++i) {

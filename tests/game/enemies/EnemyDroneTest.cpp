@@ -119,7 +119,7 @@ TEST_F(EnemyDroneTest, ProjectilesLeaveThePlainDroneItselfAndTheArmedDronesMuzzl
     // The plain drone is 5 from the player: its first frame fires, from where it is, turned as it is.
     engine::GameObject* plainShot = nullptr;
     for (engine::GameObject* g : engine().activeScene().rootObjects())
-        if (g->name() == "EnemyProjectile") plainShot = g;
+        if (g->name() == "EnemyProjectile" && g->activeSelf()) plainShot = g;
     ASSERT_NE(plainShot, nullptr);
     const engine::Transform& plain = Find("/P").transform();
     EXPECT_NEAR(engine::Vec::Distance(plainShot->transform().position(), plain.position() + glm::vec3(0, 0, 5.0f / 64.0f)), 0.0f, 1e-5f)
@@ -134,7 +134,7 @@ TEST_F(EnemyDroneTest, ProjectilesLeaveThePlainDroneItselfAndTheArmedDronesMuzzl
     ASSERT_EQ(FramesToFirstShot(64), 63);
     engine::GameObject* shot = nullptr;
     for (engine::GameObject* g : engine().activeScene().rootObjects())
-        if (g->name() == "EnemyProjectile") shot = g;
+        if (g->name() == "EnemyProjectile" && g->activeSelf()) shot = g;
     ASSERT_NE(shot, nullptr);
     EXPECT_NEAR(engine::Vec::Distance(shot->transform().position(), muzzle.position() + glm::vec3(0, 0, 5.0f / 64.0f)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::dot(shot->transform().forward(), muzzle.forward()), 1.0f, 1e-4f);
@@ -251,5 +251,18 @@ TEST_F(EnemyDroneTest, AProjectileGoesAfterTenSecondsOrAtItsFirstHitOnAnythingBu
     EXPECT_FALSE(Alive("/Free"));
 }
 
+}  // namespace
+}  // namespace courier::test
+
+namespace courier::test {
+namespace {
+TEST_F(EnemyDroneTest, ARifleBulletFlyingIntoADroneShootsItDown) {
+    Load(PlayerAt({0, 0, 100}) + "," + Drone("D", "Drone", {0, 2, 6}, true) +
+         R"(, {"prefab": "prefabs/Bullet.json", "name": "Shot", "position": [0, 2, 0]})");
+    engine::Prefs::DeleteAll();
+    Step(36, kExact);
+    EXPECT_EQ(Kills(), 1);
+    EXPECT_FALSE(Alive("/D"));
+}
 }  // namespace
 }  // namespace courier::test

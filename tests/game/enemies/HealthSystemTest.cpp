@@ -84,7 +84,8 @@ TEST_F(HealthSystemTest, AProjectileCostsMoreAsThePlayerProgressesAndStopsGrowin
         EXPECT_EQ(ChangeText(), c.text);
         EXPECT_EQ(Bar(), 1.0f + ProjectileDamageAt(c.level).barChange);
         EXPECT_EQ(Shown("/HealthEffects/HitVolume"), c.damageScreen);
-        EXPECT_FALSE(static_cast<bool>(engine().activeScene().FindPath("/EnemyProjectile"))) << "taken by the player";
+        const auto left = engine().activeScene().FindPath("/EnemyProjectile");
+        EXPECT_FALSE(left && left->activeSelf()) << "taken by the player";
     }
 }
 

@@ -55,6 +55,18 @@ TEST_F(BulletProjectileTest, ABulletThatMeetsNothingFliesAboutSixHundredUnitsAnd
     EXPECT_FALSE(BulletAlive()) << "removed in the first frame past 10 s";
 }
 
+TEST_F(BulletProjectileTest, ABulletTurnedByAnythingTakesBackTheFacingItWasMadeWith) {
+    LoadScene(R"({"objects": [)" + BulletAt({0, 0, 0}, {0, 90, 0}) + "]}");
+    Step();
+    engine::Transform& t = Find("/Bullet").transform();
+    t.SetRotation(glm::quat(1, 0, 0, 0));
+    Step();
+    EXPECT_GT(t.forward().x, 0.999f);
+    const float x = t.position().x;
+    Step();
+    EXPECT_NEAR(t.position().x - x, 60.0f / 36.0f, 1e-3f);
+}
+
 TEST_F(BulletProjectileTest, SpawnAndTalkZonesLetItThroughAndEverythingElseStopsItAfterHearingIt) {
     struct Case {
         const char* tag;

@@ -70,7 +70,7 @@ protected:
     std::vector<engine::GameObject*> Bullets() {
         std::vector<engine::GameObject*> out;
         for (engine::GameObject* g : engine().activeScene().rootObjects())
-            if (g->CompareTag("Bullet")) out.push_back(g);
+            if (g->CompareTag("Bullet") && g->activeInHierarchy()) out.push_back(g);
         return out;
     }
 

@@ -5,6 +5,7 @@
 #include "engine/math/NumberText.h"
 #include "engine/math/Quat.h"
 #include "engine/storage/Prefs.h"
+#include "game/player/TppShooterController.h"
 #include "game/support/YardFixture.h"
 
 namespace courier::test {
@@ -138,8 +139,7 @@ TEST_F(OrbitCameraTest, LookTurnsByTheSchemesFactorTheSensitivityAndTheLookSense
         float yaw, pitch;  // expected after one frame, degrees
     } cases[] = {
         {"mouse", "KeyboardMouse", 1, 1, {10, 5}, false, 0, 10, 5},
-        // The rifle hands the camera its normal sensitivity, 1, every frame.
-        {"mouse, both factors", "KeyboardMouse", 1, 3.0f, {10, 0}, false, 0, 30, 0},
+        {"mouse, both factors", "KeyboardMouse", 2, 1.5f, {10, 0}, false, 0, 30, 0},
         {"stick, per second", "Gamepad", 1, 0.5f, {36, 0}, false, 0, 36 * kFrame * 0.5f, 0},
         {"locked camera", "KeyboardMouse", 1, 1, {10, 5}, true, 0, 0, 0},
         {"override after the clamp", "KeyboardMouse", 1, 1, {0, 100}, false, 10, 0, 80},
@@ -152,6 +152,9 @@ TEST_F(OrbitCameraTest, LookTurnsByTheSchemesFactorTheSensitivityAndTheLookSense
         engine::Prefs::SetFloat("SensitivitySave", c.lookSense);
         LoadYard();
         Step();
+        // The gun hands the controller its own look speed every frame: off here, so that
+        // the case's sensitivity holds.
+        Get<TppShooterController>("/Player").SetEnabled(false);
         controller->SetSensitivity(c.sensitivity);
         controller->LockCameraPosition = c.locked;
         controller->CameraAngleOverride = c.angleOverride;

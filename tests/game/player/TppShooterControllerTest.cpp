@@ -4,6 +4,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/math/Quat.h"
@@ -120,6 +121,27 @@ TEST_F(TppShooterControllerTest, AimingShowsTheAimCameraRifleCrosshairAndFireBut
     EXPECT_EQ(Get<engine::CameraBrain>("/MainCamera").defaultBlendTime, 0.2f) << "nothing sets it back";
 }
 
+TEST_F(TppShooterControllerTest, TheOnScreenAimAndFireButtonsAimAndFire) {
+    // Screen pixels from the bottom-left corner; the HUD's reference size is the screen's.
+    // The level-complete screen covers everything until the first frame hides it.
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScriptText(R"({"entries": [
+        {"time": 0.1, "touches": [{"id": 0, "position": [1760, 360], "phase": "Began"}]},
+        {"time": 0.2, "touches": [{"id": 1, "position": [260, 560], "phase": "Began"}]},
+        {"time": 1.1, "touches": [{"id": 0, "phase": "Ended"}, {"id": 1, "phase": "Ended"}]}]})", "buttons", errors));
+    Step(5);
+    EXPECT_TRUE(inputs->aim) << "Aim";
+    Step(4);
+    EXPECT_TRUE(Shown("/HUD/LeftShootButton")) << "the fire buttons show while aiming";
+    EXPECT_TRUE(inputs->shoot) << "Fire, on the left";
+    Step(20);
+    EXPECT_LT(CountValue(), 30) << "half a second of fire has shot";
+    Step(20);
+    EXPECT_FALSE(inputs->shoot);
+    EXPECT_FALSE(inputs->aim);
+    EXPECT_FALSE(Shown("/HUD/LeftShootButton"));
+}
+
 TEST_F(TppShooterControllerTest, TheOnScreenControlsFollowTheirToggle) {
     Step();
     EXPECT_TRUE(Shown("/HUD/Joystick"));
@@ -167,6 +189,19 @@ TEST_F(TppShooterControllerTest, TheScanExaminesOneEnemyPerHalfSecondCountedPerE
         EXPECT_TRUE(gun->TargetForAutoAim());
         EXPECT_EQ(CountLog("EnemyDetected"), 1);
     }
+}
+
+TEST_F(TppShooterControllerTest, AnExaminationThatTakesNothingStillStartsTheHalfSecondAgain) {
+    AddEnemy("First", {0, 1, 5});
+    inputs->aim = true;
+    Step(32, kExact);  // taken here
+    ASSERT_TRUE(gun->TargetForAutoAim());
+    Step(32 + 6, kExact);  // examined again at 64 (nothing taken), then 6 frames on
+    AddEnemy("Nearer", {0, 1, 3});
+    Step(1, kExact);
+    EXPECT_EQ(gun->TargetForAutoAim()->name(), "First") << "the countdown started again at the last examination";
+    Step(32, kExact);
+    EXPECT_EQ(gun->TargetForAutoAim()->name(), "Nearer");
 }
 
 TEST_F(TppShooterControllerTest, ANearerEnemyReplacesTheTargetButAFartherOneNever) {
