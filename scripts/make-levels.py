@@ -59,7 +59,9 @@ def player(level, timer):
     comps["Player"]["thisLevel"] = level
     return p
 
-LEVEL_OWN = ("Level", "DropTower", "Package", "DeliveryZone", "Buyer", "Player")
+LEVEL_OWN = ("Level", "DropTower", "Package", "DeliveryZone", "Buyer", "Player",
+             # level 1's drones and hazards stand where its track needs them
+             "Drones", "SpawnSite", "ElectricFence", "DeathWalls", "HealthPickup")
 
 def level(n, timer, geometry, pkg, zn, by, next_scene, ground):
     # Every root of level 1 but its own layout, in level 1's order; the layout goes where

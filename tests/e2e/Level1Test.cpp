@@ -44,7 +44,8 @@ protected:
 
 const std::string kResultWatch =
     "/HUD/TaskText,/LevelCompleteCanvas,/LevelCompleteCanvas/Heading,/LevelCompleteCanvas/ResultHeading,"
-    "/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText,/LevelCompleteCanvas/Stars/Star5";
+    "/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText,/LevelCompleteCanvas/Stars/Star5,"
+    "/LevelCompleteCanvas/KillsText";
 
 TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     // The level's script starts at the menu; 1100 frames end on the level-complete screen.
@@ -59,6 +60,7 @@ TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Heading: Delivered").size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/ResultHeading: That Was Amazing!!!").size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Stars/Star5 shown").size(), 1u);
+    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/KillsText: ").size(), 1u) << "the level's kill count reaches the result";
     EXPECT_EQ(r.LinesWith("player record in").size(), 1u);
 
     auto record = Record();
