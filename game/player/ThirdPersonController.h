@@ -95,6 +95,7 @@ private:
     void GroundedCheck();
     void Move();
     void CameraRotation();
+    void TalkToNpcsInReach();
     bool IsCurrentDeviceMouse() const;
     static float ClampAngle(float lfAngle, float lfMin, float lfMax);
 
@@ -166,6 +167,9 @@ private:
     // ---- the parkour system's veto on normal jumps at obstacles ----
     engine::Ref<EnvironmentScanner> scannerEV;
     engine::Ref<ParkourSystem> parkourSystem;
+
+    // ---- talking to NPCs ----
+    engine::Ref<engine::GameObject> interactButton;  // the on-screen talk button, shown in talk zones
 };
 
 }  // namespace Movekit
