@@ -194,5 +194,21 @@ TEST_F(NpcInteractableTest, TheTalkButtonShowsInsideATalkZoneOnly) {
     EXPECT_FALSE(button.activeSelf());
 }
 
+TEST_F(NpcInteractableTest, AWatcherKeepsItsHeadOnItsObjectWhereverItGoes) {
+    LoadYardWithObjects({R"({"prefab": "prefabs/Npc.json", "name": "Watcher", "position": [10, 0, -10], "overrides": {"": {
+        "components": {"NpcInteractable": {"dialogueNpc": ["A", "B"]}},
+        "addComponents": [{"type": "AnimeHeadlookControlScript", "npcHeadLookObj": "/Player/VistarigCameraTarget"}]}}})"});
+    for (glm::vec3 p : {glm::vec3(0, 0, 0), glm::vec3(12, 0, -6)}) {
+        Place(p, 10);
+        EXPECT_LT(glm::distance(Find("/Watcher/LookTarget").transform().position(),
+                                Find("/Player/VistarigCameraTarget").transform().position()), 1e-4f);
+    }
+    EXPECT_GT(Get<engine::Rig>("/Watcher/HeadRig").weight, 0.9f);
+    // The head itself faces the player's head.
+    const glm::vec3 head = Find("/Watcher/Head").transform().position();
+    const glm::vec3 toPlayer = glm::normalize(Find("/Player/VistarigCameraTarget").transform().position() - head);
+    EXPECT_GT(glm::dot(Find("/Watcher/Head").transform().forward(), toPlayer), 0.95f);
+}
+
 }  // namespace
 }  // namespace courier::test
