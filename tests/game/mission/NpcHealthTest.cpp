@@ -17,8 +17,8 @@ class NpcHealthTest : public NpcFixture {
 protected:
     static std::string BulletJson() {
         return R"({"name": "Bullet", "tag": "Bullet", "position": [30, 1, -30], "components": [
-                    {"type": "SphereCollider", "radius": 0.1, "isTrigger": true},
-                    {"type": "Rigidbody", "isKinematic": true, "useGravity": false}]})";
+                    {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+                    {"type": "SphereCollider", "radius": 0.06}]})";
     }
     void Load(const std::string& npc) { LoadYardWithObjects({npc, BulletJson()}); }
     int Points(std::string_view npc) { return FieldOf<int>(Get<NpcHealth>(npc), "NpcHealth", "healthNpc"); }
