@@ -21,6 +21,7 @@ struct CommandLine {
     int windowWidth = 0;           // --window WxH (pixels; 0: the window's default size)
     int windowHeight = 0;
     bool validate = false;         // --validate
+    bool stats = false;            // --stats
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off
     bool help = false;
 };

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "FrameStats.h"
 #include "Watcher.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -29,18 +30,25 @@ long RunWindowed(engine::Engine& engine, const CommandLine& cl, Watcher& watcher
     using Clock = std::chrono::steady_clock;
     long frame = 0;
     Clock::time_point last = Clock::now();
+    const Clock::time_point begin = last;
+    FrameStats stats;
     while (!engine::Application::quitRequested() && (cl.frames < 0 || frame < cl.frames)) {
         const Clock::time_point start = Clock::now();
         float real = std::chrono::duration<float>(start - last).count();
         last = start;
         if (frame == 0) real = 1.0f / 36.0f;
         engine.Frame(cl.fixedDt > 0.0f ? cl.fixedDt : real);
+        if (cl.stats) {
+            const Clock::time_point done = Clock::now();
+            stats.Add(std::chrono::duration<double>(done - start).count(), std::chrono::duration<double>(done - begin).count());
+        }
         watcher.Look(engine);
         ++frame;
         if (engine::Application::targetFrameRate > 0)
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                                                       1.0 / engine::Application::targetFrameRate)));
     }
+    if (cl.stats) stats.Report(std::chrono::duration<double>(Clock::now() - begin).count(), stdout);
     return frame;
 }
 
@@ -104,6 +112,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "courier: no window: %s\n", render ? render->startError().c_str() : "no renderer");
             return 1;
         }
+        // Only a screenshot taken after the run needs each frame kept past its showing.
+        render->SetKeepFrames(!cl->screenshot.empty());
         if (cl->windowWidth > 0) render->SetFrameSize(cl->windowWidth, cl->windowHeight);
         frame = RunWindowed(engine, *cl, watcher);
         if (!cl->screenshot.empty()) {
@@ -118,12 +128,23 @@ int main(int argc, char** argv) {
         }
     } else {
         const float dt = cl->fixedDt > 0.0f ? cl->fixedDt : 1.0f / 36.0f;
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point begin = Clock::now();
+        FrameStats stats;
         while (!engine::Application::quitRequested() && (cl->frames < 0 || frame < cl->frames)) {
+            const Clock::time_point start = Clock::now();
             engine.Frame(dt);
+            if (cl->stats) {
+                const Clock::time_point done = Clock::now();
+                stats.Add(std::chrono::duration<double>(done - start).count(),
+                          std::chrono::duration<double>(done - begin).count());
+            }
             watcher.Look(engine);
             ++frame;
         }
+        if (cl->stats) stats.Report(std::chrono::duration<double>(Clock::now() - begin).count(), stdout);
     }
+    if (engine::Application::quitRequested()) std::printf("courier: the game quit\n");
     watcher.Final(engine);
     const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
     if (const engine::FileInfo info = engine::Examine(record); info.kind == engine::FileKind::Regular)

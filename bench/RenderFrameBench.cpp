@@ -57,6 +57,7 @@ void BM_RenderFrame(benchmark::State& state) {
         return;
     }
     render->SetFrameSize(1280, 720);
+    render->SetKeepFrames(false);  // as the game plays in a window
     if (!engine.LoadSceneFromText(kScene, "bench")) {
         state.SkipWithError("scene did not load");
         return;
@@ -94,6 +95,13 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = render->renderer()->drawCallsLastFrame();
 }
 // boxes, quality level (0 Very Low ... 3 High)
-BENCHMARK(BM_RenderFrame)->Args({100, 3})->Args({1000, 3})->Args({1000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrame)
+    ->Args({100, 3})
+    ->Args({100, 2})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({1000, 3})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/FigureRig.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/ComponentCalls.h"
 #include "engine/core/World.h"
@@ -35,6 +36,7 @@ void AnimationSystem::Registry<T>::Compact() {
 AnimationSystem::AnimationSystem() {
     animators_.items.reserve(256);
     rigs_.items.reserve(64);
+    figures_.items.reserve(64);
 }
 
 AnimationSystem* AnimationSystem::Current() {
@@ -45,6 +47,19 @@ void AnimationSystem::Add(Animator& a) { animators_.Add(a); }
 void AnimationSystem::Remove(Animator& a) { animators_.Remove(a); }
 void AnimationSystem::Add(Rig& r) { rigs_.Add(r); }
 void AnimationSystem::Remove(Rig& r) { rigs_.Remove(r); }
+void AnimationSystem::Add(FigureRig& f) { figures_.Add(f); }
+void AnimationSystem::Remove(FigureRig& f) { figures_.Remove(f); }
+
+template <class T>
+void AnimationSystem::ApplyAll(Registry<T>& registry, const char* step) {
+    registry.Compact();
+    const size_t m = registry.items.size();
+    for (size_t i = 0; i < m; ++i) {
+        T* r = registry.items[i];
+        if (!r || ComponentCalls::Removed(*r) || !r->isActiveAndEnabled()) continue;
+        ComponentCalls::Guard(*r, step, [&] { r->Apply(); });
+    }
+}
 
 void AnimationSystem::UpdateAnimation(float dt) {
     animators_.Compact();
@@ -56,14 +71,9 @@ void AnimationSystem::UpdateAnimation(float dt) {
         if (!a || ComponentCalls::Removed(*a) || !a->isActiveAndEnabled()) continue;
         ComponentCalls::Guard(*a, "animation", [&] { a->Step(dt); });
     }
-    // Rigs pose on top of what the animators left.
-    rigs_.Compact();
-    const size_t m = rigs_.items.size();
-    for (size_t i = 0; i < m; ++i) {
-        Rig* r = rigs_.items[i];
-        if (!r || ComponentCalls::Removed(*r) || !r->isActiveAndEnabled()) continue;
-        ComponentCalls::Guard(*r, "rig", [&] { r->Apply(); });
-    }
+    // Figures take the animators' poses; rigs turn nodes on top of that.
+    ApplyAll(figures_, "figure");
+    ApplyAll(rigs_, "rig");
 }
 
 namespace {

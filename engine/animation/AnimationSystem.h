@@ -1,6 +1,6 @@
 #pragma once
 // The animation module's part of the frame: in step 5 it advances every enabled Animator
-// on an active object, then applies every enabled Rig. Animators and rigs enter its lists
+// on an active object, then poses every enabled FigureRig, then applies every enabled Rig. Animators and rigs enter its lists
 // when enabled and leave when disabled; a steady frame allocates nothing.
 #include <cstddef>
 #include <vector>
@@ -10,6 +10,7 @@
 namespace engine {
 
 class Animator;
+class FigureRig;
 class Rig;
 
 class AnimationSystem : public EngineSystem {
@@ -23,6 +24,8 @@ public:
     void Remove(Animator& a);
     void Add(Rig& r);
     void Remove(Rig& r);
+    void Add(FigureRig& f);
+    void Remove(FigureRig& f);
     size_t animatorCount() const { return animators_.items.size() - animators_.holes; }
 
 private:
@@ -36,8 +39,12 @@ private:
         void Remove(T& item);
         void Compact();
     };
+    template <class T>
+    void ApplyAll(Registry<T>& registry, const char* step);
+
     Registry<Animator> animators_;
     Registry<Rig> rigs_;
+    Registry<FigureRig> figures_;
 };
 
 }  // namespace engine

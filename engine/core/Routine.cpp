@@ -14,7 +14,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> op) {
+std::suspend_always Routine::promise_type::await_transform(std::shared_ptr<Awaitable> op) {
     wait = RoutineWait{RoutineWait::Kind::Operation, Time::frameCount, 0.0, std::move(op)};
     return {};
 }

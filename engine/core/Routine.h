@@ -15,9 +15,9 @@
 #include <memory>
 #include <utility>
 
-namespace engine {
+#include "engine/core/Awaitable.h"
 
-class AsyncOperation;
+namespace engine {
 
 struct NextFrame {};
 struct WaitForSeconds {
@@ -29,7 +29,7 @@ struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, Operation } kind = Kind::None;
     int64_t frame = 0;     // NextFrame: the frame in which it suspended
     double until = 0.0;    // Seconds: scaled time at which it may go on
-    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<Awaitable> operation;
 };
 
 using RoutineId = uint64_t;
@@ -48,7 +48,7 @@ public:
 
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(std::shared_ptr<AsyncOperation> op);
+        std::suspend_always await_transform(std::shared_ptr<Awaitable> op);
     };
     using Handle = std::coroutine_handle<promise_type>;
 

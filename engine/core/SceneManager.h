@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Awaitable.h"
+
 namespace engine {
 
 class Scene;
@@ -13,10 +15,10 @@ class Scene;
 // request order); progress climbs with the part built and reaches 0.9 when the scene is
 // whole, where it is held while allowSceneActivation is false; activation takes it to 1
 // and isDone.
-class AsyncOperation {
+class AsyncOperation : public Awaitable {
 public:
     float progress() const { return progress_; }
-    bool isDone() const { return done_; }
+    bool isDone() const override { return done_; }
     // The scene could not be loaded (unknown name or content errors, which were logged).
     bool failed() const { return failed_; }
     bool allowSceneActivation = true;

@@ -90,10 +90,11 @@ bool GlTarget::Create(int width, int height, int samples, bool depth, std::strin
     if (samples > 1) {
         gl::GenFramebuffers(1, &msFbo_);
         gl::BindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-        gl::GenRenderbuffers(1, &msColor_);
-        gl::BindRenderbuffer(GL_RENDERBUFFER, msColor_);
-        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+        gl::GenTextures(1, &msColor_);
+        gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, msColor_);
+        gl::TexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+        gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+        gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, msColor_, 0);
         if (depth) {
             gl::GenRenderbuffers(1, &msDepth_);
             gl::BindRenderbuffer(GL_RENDERBUFFER, msDepth_);
@@ -115,7 +116,7 @@ void GlTarget::Destroy() {
     if (msFbo_) gl::DeleteFramebuffers(1, &msFbo_);
     if (texture_) gl::DeleteTextures(1, &texture_);
     if (depth_) gl::DeleteRenderbuffers(1, &depth_);
-    if (msColor_) gl::DeleteRenderbuffers(1, &msColor_);
+    if (msColor_) gl::DeleteTextures(1, &msColor_);
     if (msDepth_) gl::DeleteRenderbuffers(1, &msDepth_);
     fbo_ = texture_ = depth_ = msFbo_ = msColor_ = msDepth_ = 0;
     width_ = height_ = samples_ = 0;

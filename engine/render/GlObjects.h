@@ -31,8 +31,9 @@ public:
     GlTarget(const GlTarget&) = delete;
     GlTarget& operator=(const GlTarget&) = delete;
     ~GlTarget() { Destroy(); }
-    // (Re)creates the buffers at this size. With samples > 1 drawing goes to multisampled
-    // buffers and Resolve() copies them into the texture.
+    // (Re)creates the buffers at this size. With samples > 1 drawing goes to a multisampled
+    // colour texture (which a shader may read sample by sample) and Resolve() copies it
+    // into the texture.
     bool Create(int width, int height, int samples, bool depth, std::string& error);
     void Destroy();
     bool Matches(int width, int height, int samples) const {
@@ -43,6 +44,9 @@ public:
     // The single-sample framebuffer that holds the texture.
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
+    // The multisampled colour texture, 0 without multisampling.
+    GLuint multisampleTexture() const { return msColor_; }
+    int samples() const { return samples_; }
     void Resolve() const;
     int width() const { return width_; }
     int height() const { return height_; }

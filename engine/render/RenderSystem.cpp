@@ -104,6 +104,10 @@ void RenderSystem::SetFrameSize(int width, int height) {
 
 bool RenderSystem::ReadLastFrame(Picture& out) const { return renderer_ && framesDrawn_ && renderer_->ReadFrame(out); }
 
+void RenderSystem::SetKeepFrames(bool keep) {
+    if (renderer_) renderer_->SetKeepFrames(keep);
+}
+
 void RenderSystem::ApplyCursor() {
     const int state = static_cast<int>(Cursor::lockState) * 2 + (Cursor::visible ? 1 : 0);
     if (state == cursorState_) return;

@@ -37,8 +37,11 @@ public:
     void PumpEvents();
     // Resizes the window (and so the frame) to this many pixels.
     void SetFrameSize(int width, int height);
-    // The last drawn frame; false when nothing has been drawn.
+    // The last drawn frame; false when nothing has been drawn. Without kept frames, valid
+    // only until the window shows the next one (offscreen: always).
     bool ReadLastFrame(Picture& out) const;
+    // Whether each frame keeps a copy for ReadLastFrame (on by default; costs a full-screen copy).
+    void SetKeepFrames(bool keep);
 
     void EndFrame() override;
 

@@ -50,6 +50,23 @@ struct Renderer::UiBatch {
     GLuint texture;
 };
 
+struct Renderer::SortKey {
+    float depth;
+    uint32_t item;
+    uint32_t mesh;
+    bool operator<(const SortKey& o) const { return mesh != o.mesh ? mesh < o.mesh : depth < o.depth; }
+};
+
+// Uniform locations, looked up once.
+struct Renderer::LitUniforms {
+    GLint viewProjection, shadowMatrix, ambient, lightCount, lightDirection, lightColor, shadowLight, shadowStrength,
+        cameraPosition, fogMode, fogParams, fogColor;
+};
+
+struct Renderer::PostUniforms {
+    GLint tint, saturation, vignette, vignetteSmoothness, vignetteColor, aspect, samples;
+};
+
 struct Renderer::MeshBuffers {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;
@@ -185,10 +202,24 @@ bool Renderer::Init(std::string& error) {
 
     items_.reserve(kInitialInstances);
     instances_.reserve(kInitialInstances);
+    order_.reserve(kInitialInstances);
     uiVertices_.reserve(kInitialUiVertices);
     uiBatches_.reserve(256);
     targets_.reserve(8);
     textureTargets_.reserve(8);
+
+    const GlProgram& l = lit_;
+    litUniforms_ = std::make_unique<LitUniforms>(LitUniforms{
+        l.Uniform("uViewProjection"), l.Uniform("uShadowMatrix"), l.Uniform("uAmbient"), l.Uniform("uLightCount"),
+        l.Uniform("uLightDirection"), l.Uniform("uLightColor"), l.Uniform("uShadowLight"), l.Uniform("uShadowStrength"),
+        l.Uniform("uCameraPosition"), l.Uniform("uFogMode"), l.Uniform("uFogParams"), l.Uniform("uFogColor")});
+    const GlProgram& p = post_;
+    postUniforms_ = std::make_unique<PostUniforms>(PostUniforms{p.Uniform("uTint"), p.Uniform("uSaturation"),
+                                                                p.Uniform("uVignette"), p.Uniform("uVignetteSmoothness"),
+                                                                p.Uniform("uVignetteColor"), p.Uniform("uAspect"),
+                                                                p.Uniform("uSamples")});
+    shadowViewProjection_ = shadow_.Uniform("uViewProjection");
+    uiScreen_ = ui_.Uniform("uScreen");
 
     ui_.Use();
     gl::Uniform1i(ui_.Uniform("uImage"), 0);
@@ -196,6 +227,7 @@ bool Renderer::Init(std::string& error) {
     gl::Uniform1i(ui_.Uniform("uBold"), 2);
     post_.Use();
     gl::Uniform1i(post_.Uniform("uScene"), 0);
+    gl::Uniform1i(post_.Uniform("uSceneSamples"), 4);
     lit_.Use();
     gl::Uniform1i(lit_.Uniform("uShadowMap"), 3);
     gl::UseProgram(0);
@@ -264,7 +296,9 @@ void Renderer::BeginFrame(glm::ivec2 windowSize, const FrameQuality& quality) {
     std::string error;
     if (!scene_.Matches(sw, sh, samples) && !scene_.Create(sw, sh, samples, true, error))
         Log::Error("scene buffer: " + error);
-    if (!frame_.Matches(window_.x, window_.y, 1) && !frame_.Create(window_.x, window_.y, 1, false, error))
+    if (!keepFrames_)
+        frame_.Destroy();
+    else if (!frame_.Matches(window_.x, window_.y, 1) && !frame_.Create(window_.x, window_.y, 1, false, error))
         Log::Error("frame buffer: " + error);
 
     // Everything the views draw, placed once for the frame.
@@ -288,6 +322,7 @@ void Renderer::BeginFrame(glm::ivec2 windowSize, const FrameQuality& quality) {
         items_.push_back(item);
     }
     if (instances_.capacity() < items_.size()) instances_.reserve(items_.size() * 2);
+    if (order_.capacity() < items_.size()) order_.reserve(items_.size() * 2);
     if (instanceCapacity_ < items_.size()) {
         instanceCapacity_ = items_.size() * 2;
         gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -297,27 +332,27 @@ void Renderer::BeginFrame(glm::ivec2 windowSize, const FrameQuality& quality) {
     shadowLight_ = -1;
 }
 
-size_t Renderer::GatherInstances(const glm::mat4& viewProjection, LayerMask mask, bool castersOnly) {
+size_t Renderer::GatherInstances(const glm::mat4& viewProjection, LayerMask mask, bool castersOnly, glm::vec3 eye,
+                                 glm::vec3 forward) {
     glm::vec4 planes[6];
     FrustumPlanes(viewProjection, planes);
     meshCounts_.fill(0);
-    // Counted first so that each mesh's instances sit together.
-    auto wanted = [&](const DrawItem& d) {
-        return mask.Contains(d.layer) && (!castersOnly || d.casts) && SphereVisible(planes, d.centre, d.radius);
-    };
-    size_t total = 0;
-    for (const DrawItem& d : items_)
-        if (wanted(d)) {
-            ++meshCounts_[static_cast<size_t>(d.mesh)];
-            ++total;
-        }
-    std::array<size_t, kPrimitiveCount> next{};
-    for (int m = 1; m < kPrimitiveCount; ++m) next[m] = next[m - 1] + meshCounts_[m - 1];
+    order_.clear();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& d = items_[i];
+        if (!mask.Contains(d.layer) || (castersOnly && !d.casts) || !SphereVisible(planes, d.centre, d.radius)) continue;
+        // The nearest point of the bounds, so that a big floor goes after what stands on it.
+        const float depth = glm::dot(d.centre - eye, forward) - d.radius;
+        order_.push_back(SortKey{depth, static_cast<uint32_t>(i), static_cast<uint32_t>(d.mesh)});
+        ++meshCounts_[static_cast<size_t>(d.mesh)];
+    }
+    std::sort(order_.begin(), order_.end());
+    const size_t total = order_.size();
     instances_.resize(total);
-    for (const DrawItem& d : items_)
-        if (wanted(d))
-            instances_[next[static_cast<size_t>(d.mesh)]++] =
-                Instance{d.model, {d.normal[0], d.normal[1], d.normal[2]}, d.color};
+    for (size_t k = 0; k < total; ++k) {
+        const DrawItem& d = items_[order_[k].item];
+        instances_[k] = Instance{d.model, {d.normal[0], d.normal[1], d.normal[2]}, d.color};
+    }
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
                    GL_STREAM_DRAW);
@@ -343,6 +378,44 @@ void Renderer::DrawInstances() {
         first += n;
     }
     gl::BindVertexArray(0);
+}
+
+// A square in the light's view over the part of the camera's view within the shadow
+// distance: the slice's bounds where they are smaller (a view looking down), else the
+// distance, keeping the camera inside. The square's size and centre snap to whole texels
+// so that shadow edges do not crawl as the camera moves and turns.
+glm::mat4 Renderer::FitShadowMap(const RenderView& view, glm::vec3 dir, int size) const {
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 lightRotation = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+    const glm::vec3 forward = glm::normalize(view.forward);
+    const float reach = quality_.shadowDistance;
+    // The slice of the view frustum from the near plane to `reach` along the view.
+    const glm::mat4 toWorld = glm::inverse(view.projection * view.view);
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = (corner & 1) ? 1.0f : -1.0f, y = (corner & 2) ? 1.0f : -1.0f;
+        glm::vec4 n = toWorld * glm::vec4(x, y, -1.0f, 1.0f), f = toWorld * glm::vec4(x, y, 1.0f, 1.0f);
+        const glm::vec3 nearPoint = glm::vec3(n) / n.w, farPoint = glm::vec3(f) / f.w;
+        const float nd = glm::dot(nearPoint - view.position, forward), fd = glm::dot(farPoint - view.position, forward);
+        const float t = fd - nd > 1e-4f ? std::clamp((reach - nd) / (fd - nd), 0.0f, 1.0f) : 1.0f;
+        for (const glm::vec3& p : {nearPoint, nearPoint + (farPoint - nearPoint) * t}) {
+            const glm::vec2 l(lightRotation * glm::vec4(p, 1.0f));
+            lo = glm::min(lo, l);
+            hi = glm::max(hi, l);
+        }
+    }
+    const glm::vec2 eye(lightRotation * glm::vec4(view.position, 1.0f));
+    float half = std::min(0.5f * std::max(hi.x - lo.x, hi.y - lo.y), 0.5f * reach);
+    half = std::max(std::ceil(half), 1.0f);  // whole units: the texel size changes only in steps
+    glm::vec2 centre = glm::clamp((lo + hi) * 0.5f, eye - glm::vec2(half * 0.8f), eye + glm::vec2(half * 0.8f));
+    const float texel = 2.0f * half / static_cast<float>(size);
+    centre = glm::floor(centre / texel) * texel;
+    const float depthReach = half + 150.0f;  // casters well behind the square still count
+    const float depth = glm::dot(view.position, dir);
+    const glm::vec3 target = glm::vec3(glm::inverse(lightRotation) * glm::vec4(centre, depth, 1.0f));
+    const glm::mat4 lightView = glm::lookAtLH(target - dir * depthReach, target, up);
+    const glm::mat4 lightProjection = glm::orthoLH_NO(-half, half, -half, half, 0.0f, depthReach + reach);
+    return lightProjection * lightView;
 }
 
 void Renderer::RenderShadows(const RenderView& mainView) {
@@ -374,23 +447,7 @@ void Renderer::RenderShadows(const RenderView& mainView) {
         shadowSize_ = size;
     }
 
-    // A square around the part of the view nearest the camera, snapped to whole texels so
-    // that shadow edges do not crawl as the camera moves.
-    const glm::vec3 forward = glm::normalize(mainView.forward);
-    const float radius = quality_.shadowDistance * 0.5f;
-    glm::vec3 centre = mainView.position + forward * radius;
-    glm::vec3 dir = glm::normalize(caster->direction());
-    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 lightRotation = glm::lookAtLH(glm::vec3(0.0f), dir, up);
-    glm::vec3 local = glm::vec3(lightRotation * glm::vec4(centre, 1.0f));
-    const float texel = 2.0f * radius / static_cast<float>(size);
-    local.x = std::floor(local.x / texel) * texel;
-    local.y = std::floor(local.y / texel) * texel;
-    centre = glm::vec3(glm::inverse(lightRotation) * glm::vec4(local, 1.0f));
-    const float depthReach = radius + 150.0f;  // casters well behind the square still count
-    const glm::mat4 lightView = glm::lookAtLH(centre - dir * depthReach, centre, up);
-    const glm::mat4 lightProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, depthReach + radius);
-    const glm::mat4 viewProjection = lightProjection * lightView;
+    const glm::mat4 viewProjection = FitShadowMap(mainView, glm::normalize(caster->direction()), size);
     shadowMatrix_ = viewProjection;
 
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -405,9 +462,10 @@ void Renderer::RenderShadows(const RenderView& mainView) {
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(2.0f, 4.0f);
-    GatherInstances(viewProjection, mainView.cullingMask, true);  // what the camera leaves out casts no shadow
+    // What the camera leaves out casts no shadow.
+    GatherInstances(viewProjection, mainView.cullingMask, true, mainView.position, glm::normalize(mainView.forward));
     shadow_.Use();
-    gl::UniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::UniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     DrawInstances();
     gl::Disable(GL_POLYGON_OFFSET_FILL);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -441,11 +499,12 @@ void Renderer::DrawScene(const RenderView& view) {
     gl::Disable(GL_BLEND);
 
     const glm::mat4 viewProjection = view.projection * view.view;
-    GatherInstances(viewProjection, view.cullingMask, false);
+    GatherInstances(viewProjection, view.cullingMask, false, view.position, glm::normalize(view.forward));
+    const LitUniforms& u = *litUniforms_;
     lit_.Use();
-    gl::UniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    gl::UniformMatrix4fv(lit_.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
-    gl::Uniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
+    gl::UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::UniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    gl::Uniform3fv(u.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
     glm::vec3 directions[Light::kMaxLights];
     glm::vec3 colors[Light::kMaxLights];
     const auto lights = Light::enabledLights();
@@ -454,25 +513,25 @@ void Renderer::DrawScene(const RenderView& view) {
         directions[i] = glm::normalize(lights[static_cast<size_t>(i)]->direction());
         colors[i] = glm::vec3(lights[static_cast<size_t>(i)]->color) * lights[static_cast<size_t>(i)]->intensity;
     }
-    gl::Uniform1i(lit_.Uniform("uLightCount"), count);
+    gl::Uniform1i(u.lightCount, count);
     if (count > 0) {
-        gl::Uniform3fv(lit_.Uniform("uLightDirection"), count, glm::value_ptr(directions[0]));
-        gl::Uniform3fv(lit_.Uniform("uLightColor"), count, glm::value_ptr(colors[0]));
+        gl::Uniform3fv(u.lightDirection, count, glm::value_ptr(directions[0]));
+        gl::Uniform3fv(u.lightColor, count, glm::value_ptr(colors[0]));
     }
-    gl::Uniform1i(lit_.Uniform("uShadowLight"), shadowLight_);
+    gl::Uniform1i(u.shadowLight, shadowLight_);
     const float strength = shadowLight_ >= 0 ? lights[static_cast<size_t>(shadowLight_)]->shadowStrength : 0.0f;
-    gl::Uniform1f(lit_.Uniform("uShadowStrength"), std::clamp(strength, 0.0f, 1.0f));
+    gl::Uniform1f(u.shadowStrength, std::clamp(strength, 0.0f, 1.0f));
     gl::ActiveTexture(GL_TEXTURE3);
     gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::Uniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+    gl::Uniform3fv(u.cameraPosition, 1, glm::value_ptr(view.position));
     int fogMode = 0;
     if (RenderSettings::fog) fogMode = 1 + static_cast<int>(RenderSettings::fogMode);
-    gl::Uniform1i(lit_.Uniform("uFogMode"), fogMode);
-    gl::Uniform3fv(lit_.Uniform("uFogParams"), 1,
+    gl::Uniform1i(u.fogMode, fogMode);
+    gl::Uniform3fv(u.fogParams, 1,
                    glm::value_ptr(glm::vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                                             RenderSettings::fogDensity)));
-    gl::Uniform3fv(lit_.Uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+    gl::Uniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
     DrawInstances();
 
     gl::Disable(GL_SCISSOR_TEST);
@@ -493,20 +552,39 @@ void Renderer::ClearScene(glm::vec4 color) {
 void Renderer::ComposeScene(const PostEffect& effect) {
     if (composed_) return;
     composed_ = true;
-    scene_.Resolve();
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
+    // Without an effect the picture only needs copying (resolving), which is cheaper
+    // than a shader pass over every pixel.
+    if (effect.tint == glm::vec3(1.0f) && effect.saturation == 1.0f && effect.vignette <= 0.0f) {
+        scene_.Resolve();
+        gl::Disable(GL_SCISSOR_TEST);
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, output());
+        const bool sameSize = scene_.width() == window_.x && scene_.height() == window_.y;
+        gl::BlitFramebuffer(0, 0, scene_.width(), scene_.height(), 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
+                            sameSize ? GL_NEAREST : GL_LINEAR);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    // A multisampled picture of the frame's size is averaged by the post pass itself.
+    const bool direct = scene_.samples() > 1 && scene_.width() == window_.x && scene_.height() == window_.y;
+    if (!direct) scene_.Resolve();
+    gl::BindFramebuffer(GL_FRAMEBUFFER, output());
     gl::Viewport(0, 0, window_.x, window_.y);
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
     gl::Disable(GL_SCISSOR_TEST);
+    const PostUniforms& u = *postUniforms_;
     post_.Use();
-    gl::Uniform3fv(post_.Uniform("uTint"), 1, glm::value_ptr(effect.tint));
-    gl::Uniform1f(post_.Uniform("uSaturation"), effect.saturation);
-    gl::Uniform1f(post_.Uniform("uVignette"), effect.vignette);
-    gl::Uniform1f(post_.Uniform("uVignetteSmoothness"), effect.vignetteSmoothness);
-    gl::Uniform3fv(post_.Uniform("uVignetteColor"), 1, glm::value_ptr(effect.vignetteColor));
-    gl::Uniform1f(post_.Uniform("uAspect"), static_cast<float>(window_.x) / static_cast<float>(window_.y));
+    gl::Uniform3fv(u.tint, 1, glm::value_ptr(effect.tint));
+    gl::Uniform1f(u.saturation, effect.saturation);
+    gl::Uniform1f(u.vignette, effect.vignette);
+    gl::Uniform1f(u.vignetteSmoothness, effect.vignetteSmoothness);
+    gl::Uniform3fv(u.vignetteColor, 1, glm::value_ptr(effect.vignetteColor));
+    gl::Uniform1f(u.aspect, static_cast<float>(window_.x) / static_cast<float>(window_.y));
+    gl::Uniform1i(u.samples, direct ? scene_.samples() : 1);
+    gl::ActiveTexture(GL_TEXTURE4);
+    gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, direct ? scene_.multisampleTexture() : 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, scene_.texture());
     gl::BindVertexArray(emptyVao_);
@@ -569,7 +647,7 @@ TextMetrics Renderer::DrawText(std::string_view text, const TextStyle& style, gl
 
 void Renderer::FlushUi() {
     if (uiVertices_.empty()) return;
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
+    gl::BindFramebuffer(GL_FRAMEBUFFER, output());
     gl::Viewport(0, 0, window_.x, window_.y);
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
@@ -583,7 +661,7 @@ void Renderer::FlushUi() {
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)),
                       uiVertices_.data());
     ui_.Use();
-    gl::Uniform2f(ui_.Uniform("uScreen"), static_cast<float>(window_.x), static_cast<float>(window_.y));
+    gl::Uniform2f(uiScreen_, static_cast<float>(window_.x), static_cast<float>(window_.y));
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, regularAtlas_);
     gl::ActiveTexture(GL_TEXTURE2);
@@ -604,20 +682,22 @@ void Renderer::FlushUi() {
 void Renderer::EndFrame() {
     if (!composed_) ComposeScene(PostEffect{});
     FlushUi();
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::BlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (keepFrames_) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::BlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     drawCallsLast_ = drawCalls_;
 }
 
 bool Renderer::ReadFrame(Picture& out) const {
-    if (!frame_.framebuffer()) return false;
+    if (keepFrames_ && !frame_.framebuffer()) return false;
     out.width = window_.x;
     out.height = window_.y;
     out.rgba.resize(static_cast<size_t>(window_.x) * static_cast<size_t>(window_.y) * 4);
     std::vector<uint8_t> upsideDown(out.rgba.size());
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, output());
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, window_.x, window_.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);

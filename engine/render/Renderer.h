@@ -30,8 +30,8 @@ struct FrameQuality {
     float renderScale = 1.0f;  // scene buffer size / window size
     int msaa = 4;              // samples per pixel; 1: none
     bool shadows = true;
-    float shadowDistance = 60.0f;  // units from the camera that the shadow map covers
-    int shadowResolution = 2048;   // pixels
+    float shadowDistance = 40.0f;  // units of the view ahead of the camera that the shadow map covers
+    int shadowResolution = 1024;   // pixels
 };
 
 // A picture target of its own (a camera's render texture).
@@ -110,8 +110,13 @@ public:
     RenderTarget& CreateTarget(int width, int height);
     // The target that stands for a render texture, made (or resized) to its size.
     RenderTarget& TargetFor(const RenderTexture& texture);
-    // The last finished frame (window size), top row first.
+    // The last finished frame (window size), top row first. Without a kept copy it reads
+    // the window's own buffer, which holds the frame only until the window shows it.
     bool ReadFrame(Picture& out) const;
+    // Keeps a copy of each finished frame that stays readable after the window shows it
+    // (on by default). Off, the frame is composed straight into the window: one
+    // full-screen copy less.
+    void SetKeepFrames(bool keep) { keepFrames_ = keep; }
     glm::ivec2 frameSize() const { return window_; }
     int drawCallsLastFrame() const { return drawCallsLast_; }
 
@@ -121,15 +126,25 @@ private:
     struct UiVertex;
     struct UiBatch;
     struct MeshBuffers;
+    struct SortKey;
+    struct LitUniforms;
+    struct PostUniforms;
     class TextSink;
     Renderer() = default;
     bool Init(std::string& error);
-    size_t GatherInstances(const glm::mat4& viewProjection, LayerMask mask, bool castersOnly);
+    // Fills the instance buffer with what the frustum holds, mesh by mesh, each mesh's
+    // instances nearest first along `forward` from `eye` (opaque: front to back saves fill).
+    size_t GatherInstances(const glm::mat4& viewProjection, LayerMask mask, bool castersOnly, glm::vec3 eye,
+                           glm::vec3 forward);
+    glm::mat4 FitShadowMap(const RenderView& view, glm::vec3 lightDirection, int size) const;
     void DrawInstances();
     void FlushUi();
     void PushUiVertex(glm::vec2 p, glm::vec2 uv, glm::vec4 color, float mode);
 
     GlProgram lit_, shadow_, post_, ui_;
+    std::unique_ptr<LitUniforms> litUniforms_;
+    std::unique_ptr<PostUniforms> postUniforms_;
+    GLint shadowViewProjection_ = -1, uiScreen_ = -1;
     std::vector<MeshBuffers> meshes_;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
@@ -150,9 +165,13 @@ private:
     glm::ivec2 window_{0};
     FrameQuality quality_;
     bool composed_ = false;
+    bool keepFrames_ = true;
+    // Where the frame is composed: the kept copy, or the window (0).
+    GLuint output() const { return keepFrames_ ? frame_.framebuffer() : 0; }
 
     std::vector<DrawItem> items_;
     std::vector<Instance> instances_;
+    std::vector<SortKey> order_;
     std::array<size_t, kPrimitiveCount> meshCounts_{};
     int shadowLight_ = -1;
     glm::mat4 shadowMatrix_{1.0f};

@@ -14,6 +14,16 @@ TEST(CommandLine, HeadlessRunsTheFramesItIsGivenAndExitsCleanly) {
     std::filesystem::remove_all(data);
 }
 
+TEST(CommandLine, StatsPrintTheFrameTimePercentilesOfTheFramesRun) {
+    const auto data = MakeTempDir("e2e");
+    const auto r = RunCourier({"--headless", "--frames", "12", "--stats", "--data-dir", data.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const auto lines = r.LinesWith("courier: frame ms p50 ");
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    EXPECT_NE(lines[0].find(" over 12 frames, "), std::string::npos) << lines[0];
+    std::filesystem::remove_all(data);
+}
+
 TEST(CommandLine, MistakesAreRefusedWithUsage) {
     // An empty folder or scene name once passed silently (the empty data folder wrote to the
     // real save folder).

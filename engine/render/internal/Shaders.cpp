@@ -51,20 +51,22 @@ uniform vec3 uFogParams;          // start, end, density
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
-float Lit() {
+// 1 where the shadow light reaches, down to 0 in its shadow. The tests multiply rather
+// than branch: a branch that differs between neighbouring pixels costs both sides.
+float Shadowed() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    return texture(uShadowMap, p);  // linear filtering: a 2 x 2 comparison, soft at the edge
+    float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0) * step(p.z, 1.0);
+    return mix(1.0, texture(uShadowMap, p), inside);  // linear filtering: a 2 x 2 comparison, soft at the edge
 }
 
 void main() {
     vec3 n = normalize(vNormal);
+    float shade = 1.0;
+    if (uShadowLight >= 0) shade = mix(1.0, Shadowed(), uShadowStrength * vReceive);
     vec3 light = uAmbient;
     for (int i = 0; i < uLightCount; ++i) {
         float facing = max(dot(n, -uLightDirection[i]), 0.0);
-        float shade = 1.0;
-        if (i == uShadowLight && vReceive > 0.5 && facing > 0.0) shade = mix(1.0, Lit(), uShadowStrength);
-        light += uLightColor[i] * facing * shade;
+        light += uLightColor[i] * facing * (i == uShadowLight ? shade : 1.0);
     }
     vec3 color = vColor * light;
     if (uFogMode != 0) {
@@ -107,6 +109,8 @@ void main() {
 const char* const kPostFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform sampler2DMS uSceneSamples;  // read in place of uScene when uSamples > 1
+uniform int uSamples;               // the multisampled picture is the frame's size: no resolve pass
 uniform vec3 uTint;
 uniform float uSaturation;
 uniform float uVignette;            // 0: none, 1: the corners fully in the vignette colour
@@ -114,8 +118,15 @@ uniform float uVignetteSmoothness;  // how far in from the corners it fades (0-1
 uniform vec3 uVignetteColor;
 uniform float uAspect;          // width / height
 out vec4 fragColor;
+vec3 SceneColor() {
+    if (uSamples <= 1) return texture(uScene, vUv).rgb;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uSamples; ++i) sum += texelFetch(uSceneSamples, p, i).rgb;
+    return sum / float(uSamples);
+}
 void main() {
-    vec3 c = texture(uScene, vUv).rgb * uTint;
+    vec3 c = SceneColor() * uTint;
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(vec3(luma), c, uSaturation);
     if (uVignette > 0.0) {

@@ -43,15 +43,20 @@ TEST_F(ScreenshotTest, ACapturedFrameIsWrittenAsAPngOfTheFrame) {
         {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
         {"name": "Box", "position": [0, 0, 3], "components": [{"type": "MeshRenderer", "color": "#FF0000"}]}]})");
-    const auto file = dataDir() / "shot.png";
-    engine::Screenshot::Capture(file);
-    Step();
-    EXPECT_TRUE(engine::Screenshot::pending().empty());
-    const Png png(file);
-    ASSERT_EQ(png.width, kWidth);
-    ASSERT_EQ(png.height, kHeight);
-    EXPECT_GT(png.At(kWidth / 2, kHeight / 2).r, 200);
-    EXPECT_LT(png.At(kWidth / 2, kHeight / 2).g, 30);
+    // Kept frames or composed straight into the window: the same picture.
+    for (bool keep : {true, false}) {
+        system().SetKeepFrames(keep);
+        const auto file = dataDir() / (keep ? "kept.png" : "window.png");
+        engine::Screenshot::Capture(file);
+        Step();
+        EXPECT_TRUE(engine::Screenshot::pending().empty());
+        const Png png(file);
+        ASSERT_EQ(png.width, kWidth);
+        ASSERT_EQ(png.height, kHeight);
+        EXPECT_GT(png.At(kWidth / 2, kHeight / 2).r, 200) << keep;
+        EXPECT_LT(png.At(kWidth / 2, kHeight / 2).g, 30) << keep;
+        EXPECT_GT(LastFrame().pixel(kWidth / 2, kHeight / 2)[0], 200) << keep;
+    }
 }
 
 TEST_F(ScreenshotTest, AHeadlessRunDrawsNothingAndSaysSoForAScreenshot) {

@@ -1,0 +1,9 @@
+#pragma once
+// A marker that menu objects carry; it does nothing of its own.
+#include "engine/core/TypeBuilderFwd.h"
+#include "engine/core/Component.h"
+
+class SetactiveFlowers : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<SetactiveFlowers>& t);
+};
