@@ -49,7 +49,7 @@ def package(pos):
     o = root("Package"); o["position"] = list(pos); return o
 def zone(pos):
     o = root("DeliveryZone"); o["position"] = list(pos); return o
-def npc(name, pos, yaw, lines=None, color=None, **interactable):
+def npc(name, pos, yaw, lines=None, **interactable):
     # An NPC from level 1's buyer: a passer-by with its own lines, or with the buyer's
     # mood lines when `lines` is None; `interactable` sets more NpcInteractable fields.
     o = root("Buyer"); o["name"] = name; o["position"] = list(pos); o["rotation"] = [0, yaw, 0]
@@ -58,8 +58,6 @@ def npc(name, pos, yaw, lines=None, color=None, **interactable):
         fields.pop("isCustomer", None); fields.pop("dialogueCustormerNpc", None)
         fields["dialogueNpc"] = lines
     fields.update(interactable)
-    if color:
-        o["overrides"]["Body"]["components"]["MeshRenderer"]["color"] = color
     return o
 def buyer(pos, yaw, **interactable):
     return npc("Buyer", pos, yaw, **interactable)
@@ -106,9 +104,8 @@ level(2, 150, [
     box("WallRight", "Default", (2.5, 1.5, 30), (1, 3, 80), GREY),
     box("WallEnd", "Default", (0, 1.5, 69.5), (6, 3, 1), GREY),
 ], (0, 0, 42), (0, 0, 60), buyer((0, 0, 63), 180), "3", ((0, -0.5, 30), (40, 1, 90)), [
-    npc("PasserBy", (-1.5, 0, 12), 90, ["Rooftops next, they say.", "Hi there.", "Not you again.", "Out of my way!"],
-        [0.85, 0.65, 0.3, 1]),
-    npc("Lookout", (1.5, 0, 45), -90, ["Hm."], [0.6, 0.4, 0.75, 1], overrideDialogueNpc=True,
+    npc("PasserBy", (-1.5, 0, 12), 90, ["Rooftops next, they say.", "Hi there.", "Not you again.", "Out of my way!"]),
+    npc("Lookout", (1.5, 0, 45), -90, ["Hm."], overrideDialogueNpc=True,
         overrideDialogueCustormerNpc="The buyer waits past the red wall.", iconType="Neutral", reactionAnimation="Talk"),
 ])
 
@@ -129,9 +126,7 @@ level(3, 150, [
    buyer((38, 0, 30), -90, overrideDialogueNpc=True, overrideDialogueCustormerNpc="Come back any time!",
          iconType="Happy", reactionAnimation="Talk"),
    "Menu", ((18, -0.5, 18), (60, 1, 50)), [
-    npc("PasserBy", (-1.5, 0, 4), 90, ["Up on the box, then!", "Busy yard today.", "Not again...", "Keep off my fence!"],
-        [0.55, 0.75, 0.35, 1]),
-    npc("PasserByCorner", (-1.2, 0, 27), 45, ["Nice corner, right?", "The buyer's that way.", "Hmph.", "Go away!"],
-        [0.8, 0.5, 0.7, 1]),
+    npc("PasserBy", (-1.5, 0, 4), 90, ["Up on the box, then!", "Busy yard today.", "Not again...", "Keep off my fence!"]),
+    npc("PasserByCorner", (-1.2, 0, 27), 45, ["Nice corner, right?", "The buyer's that way.", "Hmph.", "Go away!"]),
 ])
 print("make-levels: wrote content/scenes/2.json and 3.json")

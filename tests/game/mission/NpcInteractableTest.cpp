@@ -205,9 +205,9 @@ TEST_F(NpcInteractableTest, AWatcherKeepsItsHeadOnItsObjectWhereverItGoes) {
     }
     EXPECT_GT(Get<engine::Rig>("/Watcher/HeadRig").weight, 0.9f);
     // The head itself faces the player's head.
-    const glm::vec3 head = Find("/Watcher/Head").transform().position();
+    const glm::vec3 head = Find("/Watcher/Figure/Head").transform().position();
     const glm::vec3 toPlayer = glm::normalize(Find("/Player/VistarigCameraTarget").transform().position() - head);
-    EXPECT_GT(glm::dot(Find("/Watcher/Head").transform().forward(), toPlayer), 0.95f);
+    EXPECT_GT(glm::dot(Find("/Watcher/Figure/Head").transform().forward(), toPlayer), 0.95f);
 }
 
 }  // namespace
