@@ -14,20 +14,20 @@ namespace {
 
 using CopyMap = std::unordered_map<const Object*, Object*>;
 
-void RemapRef(const ValueType& v, void* slot, const CopyMap& map) {
+// `copyOf(original)` is the copy of an object inside the copied hierarchy, or null.
+template <class CopyOf>
+void RemapRef(const ValueType& v, void* slot, const CopyOf& copyOf) {
     Object* target = v.readRef(slot);
     if (!target) return;
-    auto it = map.find(target);
-    if (it != map.end()) v.assignRef(slot, it->second);
+    if (Object* copy = copyOf(target)) v.assignRef(slot, copy);
 }
 
-void RemapField(const FieldInfo& f, void* field, const CopyMap& map) {
+template <class CopyOf>
+void RemapField(const FieldInfo& f, void* field, const CopyOf& copyOf) {
     if (f.value.kind == FieldKind::Calls) {
         auto remapCalls = [&](PersistentCalls& calls) {
-            for (auto& call : calls.calls()) {
-                auto it = map.find(call.target.tryGet());
-                if (it != map.end()) call.target = Ref<GameObject>(static_cast<GameObject*>(it->second));
-            }
+            for (auto& call : calls.calls())
+                if (Object* copy = copyOf(call.target.tryGet())) call.target = Ref<GameObject>(static_cast<GameObject*>(copy));
         };
         if (f.isArray) {
             for (size_t i = 0, n = f.arraySize(field); i < n; ++i)
@@ -39,10 +39,17 @@ void RemapField(const FieldInfo& f, void* field, const CopyMap& map) {
     }
     if (f.value.kind != FieldKind::Ref) return;
     if (f.isArray) {
-        for (size_t i = 0, n = f.arraySize(field); i < n; ++i) RemapRef(f.value, f.arrayElement(field, i), map);
+        for (size_t i = 0, n = f.arraySize(field); i < n; ++i) RemapRef(f.value, f.arrayElement(field, i), copyOf);
     } else {
-        RemapRef(f.value, field, map);
+        RemapRef(f.value, field, copyOf);
     }
+}
+
+// The objects and components of a hierarchy, depth first, each object before its components.
+void Walk(const GameObject& g, std::vector<const Object*>& out) {
+    out.push_back(&g);
+    for (const auto& c : g.components()) out.push_back(c.get());
+    for (int i = 0; i < g.transform().childCount(); ++i) Walk(g.transform().GetChild(i).gameObject(), out);
 }
 
 }  // namespace
@@ -92,15 +99,64 @@ GameObject& ObjectCloner::CopyObjects(const GameObject& src, Scene& scene, Trans
 GameObject& ObjectCloner::Clone(const GameObject& original, Scene& scene, Transform* parent) {
     State state;
     GameObject& root = CopyObjects(original, scene, parent, state);
+    const auto copyOf = [&](const Object* o) -> Object* {
+        auto it = state.map.find(o);
+        return it == state.map.end() ? nullptr : it->second;
+    };
     for (auto& [src, dst] : state.pairs) {
         const TypeInfo* type = src->typeInfo();
         for (const FieldInfo* f : type->AllFields()) {
             void* to = f->address(*dst);
             f->copy(to, f->address(const_cast<Component&>(*src)));
-            RemapField(*f, to, state.map);
+            RemapField(*f, to, copyOf);
         }
     }
     return root;
+}
+
+bool ObjectCloner::Refill(const GameObject& original, GameObject& copy) {
+    // Kept between calls so that a warm pool allocates nothing.
+    static std::vector<const Object*> from, to;
+    from.clear();
+    to.clear();
+    Walk(original, from);
+    Walk(copy, to);
+    if (from.size() != to.size()) return false;
+    for (size_t i = 0; i < from.size(); ++i) {
+        const bool object = dynamic_cast<const GameObject*>(from[i]) != nullptr;
+        if (object != (dynamic_cast<const GameObject*>(to[i]) != nullptr)) return false;
+        if (!object && from[i]->typeInfo() != to[i]->typeInfo()) return false;
+    }
+    const auto copyOf = [&](const Object* o) -> Object* {
+        for (size_t i = 0; i < from.size(); ++i)
+            if (from[i] == o) return const_cast<Object*>(to[i]);
+        return nullptr;
+    };
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (auto* src = dynamic_cast<const GameObject*>(from[i])) {
+            auto& dst = *const_cast<GameObject*>(static_cast<const GameObject*>(to[i]));
+            dst.name_ = src->name_;
+            dst.tag_ = src->tag_;
+            dst.layer_ = src->layer_;
+            dst.transform_.localScale_ = src->transform_.localScale_;
+            if (&dst == &copy) continue;  // the root is placed and switched on by its caller
+            dst.activeSelf_ = src->activeSelf_;
+            dst.transform_.localPosition_ = src->transform_.localPosition_;
+            dst.transform_.localRotation_ = src->transform_.localRotation_;
+            continue;
+        }
+        auto& src = *static_cast<const Component*>(from[i]);
+        auto& dst = *const_cast<Component*>(static_cast<const Component*>(to[i]));
+        dst.enabled_ = src.enabled_;
+        for (const TypeInfo* type = src.typeInfo(); type; type = type->base()) {
+            for (const FieldInfo& f : type->ownFields()) {
+                void* field = f.address(dst);
+                f.copy(field, f.address(const_cast<Component&>(src)));
+                RemapField(f, field, copyOf);
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

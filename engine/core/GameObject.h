@@ -35,6 +35,9 @@ public:
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
+    // True while the object is a copy waiting in its template's pool (inactive, its old
+    // references absent); see content/ObjectPool.h.
+    bool inPool() const { return inPool_; }
     // Active itself and every parent active.
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activation runs Awake (first time) and OnEnable; deactivation runs OnDisable and
@@ -102,6 +105,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool inPool_ = false;
     Transform transform_;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

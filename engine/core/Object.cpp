@@ -52,6 +52,13 @@ Object::~Object() {
     FreeSlots().push_back(handle_.index);
 }
 
+void Object::RenewHandle() {
+    // The same slot under the next generation: handles made before read as dead.
+    Slot& slot = Slots()[handle_.index];
+    ++slot.generation;
+    handle_.generation = slot.generation;
+}
+
 bool Object::IsAlive(ObjectHandle h) {
     if (h.index == 0) return false;
     const auto& slots = Slots();
@@ -75,18 +82,11 @@ void ThrowMissingReference(const char* typeName) {
 // ---- the static faces of the world's operations ----
 
 GameObject& Object::Instantiate(const GameObject& original) {
-    World& e = World::Current();
-    GameObject& copy = e.Clone(original, e.activeScene(), nullptr);
-    e.BringToLife(copy);
-    return copy;
+    return World::Current().InstantiateRoot(original, nullptr, nullptr);
 }
 
 GameObject& Object::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation) {
-    World& e = World::Current();
-    GameObject& copy = e.Clone(original, e.activeScene(), nullptr);
-    copy.transform().SetPositionAndRotation(position, rotation);
-    e.BringToLife(copy);
-    return copy;
+    return World::Current().InstantiateRoot(original, &position, &rotation);
 }
 
 GameObject& Object::Instantiate(const GameObject& original, Transform& parent) {

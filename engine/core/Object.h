@@ -58,6 +58,11 @@ public:
     static void DontDestroyOnLoad(Object& obj);
 
 private:
+    friend class Engine;
+    // Gives the object a fresh handle: references to it read as absent from now on, as
+    // for a removed object (a pooled copy waiting for reuse).
+    void RenewHandle();
+
     ObjectHandle handle_;
 };
 

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Routine.h"
 
@@ -48,6 +51,10 @@ public:
     virtual GameObject& Clone(const GameObject& original, Scene& scene, Transform* parent) = 0;
     // Awake/OnEnable for a freshly built or cloned hierarchy that now lives in a live scene.
     virtual void BringToLife(GameObject& root) = 0;
+    // A live root copy of `original` in the active scene, placed there when given: a copy
+    // waiting in the template's pool made new again (content/ObjectPool.h), or a fresh one.
+    virtual GameObject& InstantiateRoot(const GameObject& original, const glm::vec3* position,
+                                        const glm::quat* rotation) = 0;
 
 protected:
     World();

@@ -6,6 +6,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ObjectCloner.h"
+#include "engine/content/ObjectPool.h"
 #include "engine/content/SceneBuild.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -51,6 +52,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     routines_.reserve(64);
     resuming_.reserve(8);
     destroys_.reserve(256);
+    poolWalk_.reserve(64);
 
     auto factories = RegisteredSystems();
     std::stable_sort(factories.begin(), factories.end(),
@@ -240,7 +242,9 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::RemoveNow(Object& obj) {
-    if (auto* go = dynamic_cast<GameObject*>(&obj)) RemoveGameObject(*go);
+    if (auto* go = dynamic_cast<GameObject*>(&obj)) {
+        if (!KeepInPool(*go)) RemoveGameObject(*go);
+    }
     else if (auto* c = dynamic_cast<Component*>(&obj)) RemoveComponent(*c);
 }
 
@@ -275,6 +279,76 @@ void Engine::RemoveGameObject(GameObject& go) {
             if (auto p = scene->Release(*g)) owned.push_back(std::move(p));
     for (auto& p : owned) p->transform().children_.clear();
     owned.clear();
+}
+
+bool Engine::KeepInPool(GameObject& go) {
+    GameObject* original = ObjectPool::HomeFor(go);
+    if (!original || go.scene() != active_.get()) return false;
+    poolWalk_.clear();
+    poolWalk_.push_back(&go);
+    for (size_t i = 0; i < poolWalk_.size(); ++i)
+        for (int k = 0; k < poolWalk_[i]->transform().childCount(); ++k)
+            poolWalk_.push_back(&poolWalk_[i]->transform().GetChild(k).gameObject());
+    for (GameObject* g : poolWalk_) g->inPool_ = true;
+    // Off in the reverse of the order things came on: a collider leaves before its body.
+    for (size_t i = poolWalk_.size(); i-- > 0;) {
+        GameObject& g = *poolWalk_[i];
+        for (size_t k = g.components().size(); k-- > 0;) {
+            Component& c = *g.components()[k];
+            if (c.onEnabled_) {
+                c.onEnabled_ = false;
+                ComponentCalls::OnDisable(c);
+            }
+            StopRoutines(c);
+        }
+    }
+    go.activeSelf_ = false;
+    for (GameObject* g : poolWalk_) {
+        g->activeInHierarchy_ = false;
+        g->RenewHandle();
+        for (const auto& c : g->components()) {
+            c->RenewHandle();
+            c->awoken_ = false;
+            c->started_ = false;
+        }
+    }
+    original->FindComponent<ObjectPool>()->Keep(go);
+    return true;
+}
+
+GameObject* Engine::TakeFromPool(const GameObject& original) {
+    while (GameObject* waiting = ObjectPool::TakeWaiting(original, *active_)) {
+        if (ObjectCloner::Refill(original, *waiting)) {
+            poolWalk_.clear();
+            poolWalk_.push_back(waiting);
+            for (size_t i = 0; i < poolWalk_.size(); ++i) {
+                poolWalk_[i]->inPool_ = false;
+                for (int k = 0; k < poolWalk_[i]->transform().childCount(); ++k)
+                    poolWalk_.push_back(&poolWalk_[i]->transform().GetChild(k).gameObject());
+            }
+            return waiting;
+        }
+        RemoveGameObject(*waiting);  // changed since it was made: it goes for good
+    }
+    return nullptr;
+}
+
+GameObject& Engine::InstantiateRoot(const GameObject& original, const glm::vec3* position, const glm::quat* rotation) {
+    GameObject* copy = TakeFromPool(original);
+    const bool reused = copy != nullptr;
+    if (!reused) {
+        copy = &ObjectCloner::Clone(original, *active_, nullptr);
+        ObjectPool::MarkCopy(original, *copy);
+    }
+    if (position) {
+        copy->transform().SetPositionAndRotation(*position, *rotation);
+    } else if (reused) {
+        copy->transform().SetLocalPosition(original.transform().localPosition());
+        copy->transform().SetLocalRotation(original.transform().localRotation());
+    }
+    if (reused) copy->SetActive(original.activeSelf());
+    else BringToLife(*copy);
+    return *copy;
 }
 
 void Engine::RemoveComponent(Component& c) {

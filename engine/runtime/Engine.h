@@ -87,6 +87,7 @@ private:
     void DeliverFocus(bool focused) override;
     GameObject& Clone(const GameObject& original, Scene& scene, Transform* parent) override;
     void BringToLife(GameObject& root) override;
+    GameObject& InstantiateRoot(const GameObject& original, const glm::vec3* position, const glm::quat* rotation) override;
 
     struct RunningRoutine {
         RoutineId id;
@@ -109,6 +110,11 @@ private:
     void ProcessSceneLoads();
     void CompactComponents();
     void RemoveNow(Object& obj);
+    // Switches a pooled copy off and leaves it waiting in its template's pool; false when
+    // it is not one or the pool is full.
+    bool KeepInPool(GameObject& go);
+    // A waiting copy of `original`, made like the template again and out of the pool.
+    GameObject* TakeFromPool(const GameObject& original);
     void RemoveGameObject(GameObject& go);
     void RemoveComponent(Component& c);
     void ActivateStaged(std::unique_ptr<Scene> staged);
@@ -135,6 +141,7 @@ private:
     std::vector<RunningRoutine> routines_;
     RoutineId nextRoutineId_ = 0;
     std::vector<PendingDestroy> destroys_;
+    std::vector<GameObject*> poolWalk_;  // a pooled copy's objects, kept to allocate nothing
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
     // The load being built across frames: its operation, scene and build.
     const AsyncOperation* buildingFor_ = nullptr;

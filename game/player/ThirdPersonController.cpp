@@ -29,6 +29,7 @@
 #include "game/parkour/EnvironmentScanner.h"
 #include "game/parkour/ParkourSystem.h"
 #include "game/player/MovekitInputs.h"
+#include "game/player/TppShooterController.h"
 
 namespace Movekit {
 
@@ -58,7 +59,7 @@ void ThirdPersonController::Awake() {
 
     scannerEV = GetComponent<EnvironmentScanner>();
     parkourSystem = GetComponent<ParkourSystem>();
-    // The gun is looked up here once it exists.
+    tppShooter = GetComponent<TppShooterController>();
     if (interactButton) interactButton->SetActive(false);
 }
 
@@ -140,7 +141,8 @@ void ThirdPersonController::Update() {
 void ThirdPersonController::LateUpdate() {
     Move();
     CameraRotation();
-    // The gun's aim hold is copied here.
+    // This frame's movement used the aim state the gun left before it.
+    if (tppShooter) isAiming = tppShooter->OnAim();
 }
 
 void ThirdPersonController::JumpAndGravity() {
@@ -212,8 +214,8 @@ void ThirdPersonController::Move() {
         const float yaw = engine::Quat::EulerAngles(transform().rotation()).y;
         const float rotation = engine::Mathf::SmoothDampAngle(yaw, _targetRotation, _rotationVelocity, RotationSmoothTime,
                                                               engine::Mathf::Infinity, dt);
-        // (The gun's aim hold keeps the facing here while aiming.)
-        transform().SetRotation(engine::Quat::Euler(0.0f, rotation, 0.0f));
+        // While aiming the gun decides the facing; the player moves without turning.
+        if (!isAiming) transform().SetRotation(engine::Quat::Euler(0.0f, rotation, 0.0f));
         isPlayerMoving = true;
     } else {
         isPlayerMoving = false;
@@ -274,9 +276,17 @@ void ThirdPersonController::CameraRotation() {
     _vistarigTargetYaw = ClampAngle(_vistarigTargetYaw, -FLT_MAX, FLT_MAX);
     _vistarigTargetPitch = ClampAngle(_vistarigTargetPitch, BottomClamp, TopClamp);
 
-    // (The gun's auto-aim look takes this step's place while it holds a target.)
-    VistarigCameraTarget->transform().SetRotation(
-        engine::Quat::Euler(_vistarigTargetPitch + CameraAngleOverride, _vistarigTargetYaw, 0.0f));
+    // While the gun holds an auto-aim target the camera looks at it; yaw and pitch go on
+    // integrating and take over again as soon as the gun reports none. A target gone
+    // since the gun's last step leaves the rotation as it was for this frame.
+    if (!tppShooter || !tppShooter->IsAutoAimContinue()) {
+        VistarigCameraTarget->transform().SetRotation(
+            engine::Quat::Euler(_vistarigTargetPitch + CameraAngleOverride, _vistarigTargetYaw, 0.0f));
+    } else if (const engine::Ref<engine::GameObject> target = tppShooter->TargetForAutoAim()) {
+        engine::Transform& cameraTarget = VistarigCameraTarget->transform();
+        cameraTarget.SetRotation(engine::Quat::LookRotation(target->transform().position() - cameraTarget.position(),
+                                                            glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
 }
 
 void ThirdPersonController::TouchInputs() {

@@ -1,8 +1,8 @@
 #pragma once
 // The player character's controller: walking and sprinting relative to the camera's yaw,
 // jumping, gravity and the ground check on a capsule character mover; the level
-// countdown, hard landings, ledge walking, footstep and landing sounds; and the orbit
-// camera with its look sensitivity.
+// countdown, hard landings, ledge walking, footstep and landing sounds; the orbit
+// camera with its look sensitivity; and the gun's hold on the facing and the camera.
 #include <string>
 #include <vector>
 
@@ -26,6 +26,7 @@ class TextLabel;
 
 class EnvironmentScanner;
 class ParkourSystem;
+class TppShooterController;
 
 namespace Movekit {
 
@@ -167,6 +168,10 @@ private:
     // ---- the parkour system's veto on normal jumps at obstacles ----
     engine::Ref<EnvironmentScanner> scannerEV;
     engine::Ref<ParkourSystem> parkourSystem;
+
+    // ---- the gun: its aim hold on the facing and its auto-aim look ----
+    bool isAiming = false;  // the gun's OnAim, copied after the movement and the camera step
+    engine::Ref<TppShooterController> tppShooter;
 
     // ---- talking to NPCs ----
     engine::Ref<engine::GameObject> interactButton;  // the on-screen talk button, shown in talk zones

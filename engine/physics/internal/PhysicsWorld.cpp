@@ -199,6 +199,7 @@ ColliderBody& PhysicsWorld::EnsureBody(Collider& c) {
 void PhysicsWorld::Add(Collider& c) {
     ColliderBody& b = EnsureBody(c);
     if (b.index >= 0) return;
+    b.handle = c.handle();  // a pooled copy comes back under a new handle
     b.serial = nextSerial_++;
     b.rigidbody = FindRigidbody(c.gameObject());
     b.trigger = !b.mover && c.isTrigger;
@@ -289,10 +290,19 @@ void PhysicsWorld::UpdateMoving(ColliderBody& b) {
 void PhysicsWorld::Remove(Collider& c) {
     if (!c.body_ || c.body_->index < 0) return;
     ColliderBody& b = *c.body_;
-    // Parked rather than taken out: it keeps its broadphase entry for when it comes back,
-    // meets nothing (the pair filter and every query skip it) and is not simulated.
-    world_->getPairCache()->removeOverlappingPairsContainingProxy(b.object->getBroadphaseHandle(), dispatcher_.get());
-    b.object->forceActivationState(DISABLE_SIMULATION);
+    // Parked rather than taken out: it keeps its broadphase entry for when it comes back and
+    // meets nothing (the pair filter and every query skip it). It is held still but awake:
+    // the broadphase refreshes an awake body's entry every step, while one left resting
+    // moves to the broadphase's set of resting entries after two steps, and moving back
+    // from there allocates (a pooled bullet waits for seconds).
+    btRigidBody& o = *b.object;
+    world_->getPairCache()->removeOverlappingPairsContainingProxy(o.getBroadphaseHandle(), dispatcher_.get());
+    o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
+                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    o.setGravity(btVector3(0, 0, 0));
+    o.setLinearVelocity(btVector3(0, 0, 0));
+    o.setAngularVelocity(btVector3(0, 0, 0));
+    o.forceActivationState(DISABLE_DEACTIVATION);
     b.parked = true;
     ColliderBody* last = colliders_.back();
     colliders_[static_cast<size_t>(b.index)] = last;

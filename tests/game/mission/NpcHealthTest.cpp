@@ -2,7 +2,9 @@
 // the hand-over.
 #include <gtest/gtest.h>
 
+#include "engine/content/Content.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quat.h"
 #include "game/mission/NpcFixture.h"
 #include "game/mission/NpcHealth.h"
 #include "game/support/FieldAccess.h"
@@ -69,6 +71,20 @@ TEST_F(NpcHealthTest, TheBuyerIsUnhurtBeforeTheHandOverAndTakesTheWaitingHitAfte
     EXPECT_EQ(Points("/Buyer"), 2);  // the two bullets left one hit waiting
     Shoot(kSpot);
     EXPECT_EQ(Points("/Buyer"), 1);
+}
+
+TEST_F(NpcHealthTest, TheRiflesBulletHitsAPasserByOnceAndIsGone) {
+    Load(NpcJson({"Walker", kSpot, R"("dialogueNpc": ["A", "B"])", 3}));
+    Step();
+    std::vector<std::string> errors;
+    const engine::GameObject* bullet = engine().content().LoadTemplate("prefabs/Bullet.json", errors);
+    ASSERT_TRUE(bullet) << ::testing::PrintToString(errors);
+    // Fired from 3 units in front of the passer-by's chest, straight at it.
+    engine::Object::Instantiate(*bullet, kSpot + glm::vec3(0, 1.2f, -3), engine::Quat::identity());
+    Step(10);
+    EXPECT_EQ(Points("/Walker"), 2);
+    Step(10);
+    EXPECT_EQ(Points("/Walker"), 2);  // one bullet, one hit: it did not fly on through
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/math/NumberText.h"
 #include "engine/math/Quat.h"
 #include "engine/storage/Prefs.h"
+#include "game/player/TppShooterController.h"
 #include "game/support/YardFixture.h"
 
 namespace courier::test {
@@ -26,10 +27,15 @@ protected:
     }
 };
 
-TEST_F(OrbitCameraTest, NothingTurnsBeforeTheGunSetsASensitivity) {
+TEST_F(OrbitCameraTest, TheGunHandsTheCameraItsNormalOrAimLookSpeedFromTheFirstFrame) {
+    controller->SetSensitivity(0.0f);
+    Scheme("KeyboardMouse");
     inputs->look = {10, 0};
-    Step(5);
-    EXPECT_NEAR(TargetAngles().y, 0.0f, 1e-4f);
+    Step();
+    EXPECT_NEAR(TargetAngles().y, 10.0f, 1e-3f) << "the gun steps first and sets its normal sensitivity, 1";
+    inputs->aim = true;
+    Step();
+    EXPECT_NEAR(TargetAngles().y, 15.0f, 1e-3f) << "aiming: 0.5";
 }
 
 TEST_F(OrbitCameraTest, MouseLookRunsAtTimeScaleZeroAndStickLookDoesNot) {
@@ -146,6 +152,9 @@ TEST_F(OrbitCameraTest, LookTurnsByTheSchemesFactorTheSensitivityAndTheLookSense
         engine::Prefs::SetFloat("SensitivitySave", c.lookSense);
         LoadYard();
         Step();
+        // The gun hands the controller its own look speed every frame: off here, so that
+        // the case's sensitivity holds.
+        Get<TppShooterController>("/Player").SetEnabled(false);
         controller->SetSensitivity(c.sensitivity);
         controller->LockCameraPosition = c.locked;
         controller->CameraAngleOverride = c.angleOverride;

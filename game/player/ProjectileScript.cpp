@@ -1,0 +1,5 @@
+#include "game/player/ProjectileScript.h"
+
+#include "engine/core/Reflection.h"
+
+COURIER_TYPE(ProjectileScript)
