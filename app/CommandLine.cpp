@@ -29,6 +29,7 @@ const char* Usage() {
            "  --screenshot FILE write the last drawn frame to FILE as PNG (after --frames N, or\n"
            "                    when the game stops); without a display it draws offscreen\n"
            "  --window WxH      window size in pixels (default 1280x720)\n"
+           "  --gles            draw through OpenGL ES 3.0, as on a phone (default: desktop OpenGL 3.3)\n"
            "  --validate        check all content and exit\n"
            "  --stats           print frame-time percentiles every few seconds\n"
            "  --log-level L     info, warning, error or off (log lines shown on stderr)\n";
@@ -53,6 +54,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         std::string_view v;
         if (a == "--headless") cl.headless = true;
         else if (a == "--validate") cl.validate = true;
+        else if (a == "--gles") cl.gles = true;
         else if (a == "--stats") cl.stats = true;
         else if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--scene") { if (!value(v)) return {}; cl.scene = v; }

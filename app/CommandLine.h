@@ -20,6 +20,7 @@ struct CommandLine {
     std::string screenshot;        // --screenshot FILE
     int windowWidth = 0;           // --window WxH (pixels; 0: the window's default size)
     int windowHeight = 0;
+    bool gles = false;             // --gles
     bool validate = false;         // --validate
     bool stats = false;            // --stats
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // --log-level info|warning|error|off

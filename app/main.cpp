@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "EndState.h"
 #include "FrameStats.h"
 #include "Watcher.h"
 #include "engine/content/Content.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     if (!cl->contentDir.empty()) options.contentDir = cl->contentDir;
     options.dataDir = cl->dataDir;
     options.seed = cl->seed;
+    options.openGlEs = cl->gles;
     options.stderrLevel = cl->logLevel;
     // A window when a display is there (or a driver is named); a screenshot without one
     // draws offscreen on Mesa.
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(options);
     if (!engine.ready()) return 1;
     if (!cl->inputScript.empty()) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         engine::InputSystem* input = engine.system<engine::InputSystem>();
         if (!input || !input->LoadScript(cl->inputScript, errors)) {
             for (const auto& e : errors) std::fprintf(stderr, "courier: %s\n", e.c_str());
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path record = std::filesystem::path(engine::Application::persistentDataPath()) / "Player.text";
     if (const engine::FileInfo info = engine::Examine(record); info.kind == engine::FileKind::Regular)
         std::printf("courier: player record in %s (%ju bytes)\n", record.c_str(), info.size);
+    std::printf("courier: end state %016jx\n", static_cast<uintmax_t>(EndStateHash(engine)));
     std::printf("courier: %ld frames of scene \"%s\" (now in \"%s\")\n", frame, scene.c_str(),
                 engine.activeScene().name().c_str());
     return 0;

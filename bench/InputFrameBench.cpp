@@ -103,7 +103,7 @@ void BM_InputScriptLoad(benchmark::State& state) {
     text += "]}";
     engine::InputSystem& input = *engine->system<engine::InputSystem>();
     for (auto _ : state) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         if (!input.LoadScriptText(text, "bench", errors)) {
             state.SkipWithError(errors.empty() ? "the script does not load" : errors[0].c_str());
             return;

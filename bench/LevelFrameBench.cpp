@@ -28,8 +28,8 @@ BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 // False when the level does not start.
 bool StartLevelOne(engine::Engine& engine) {
     engine.LoadSceneNow("Menu");
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
+    engine::LoadErrors errors;
+    engine::InputSystem::Current()->LoadScript(std::string(COURIER_CONTENT_DIR) + "/input/level1.json", errors);
     for (int i = 0; i < 36 * 30 && engine.activeScene().name() != "1"; ++i) engine.Frame(kFrame);
     if (engine.activeScene().name() != "1") return false;
     for (int i = 0; i < 36; ++i) engine.Frame(kFrame);  // past Start and the first loads
@@ -76,8 +76,8 @@ void BM_LevelFrameAfterDelivery(benchmark::State& state) {
         return;
     }
     // The script would press Next on the level-complete screen: it stops here instead.
-    std::vector<std::string> errors;
-    engine::InputSystem::current()->LoadScriptText(R"({"entries": []})", "none", errors);
+    engine::LoadErrors errors;
+    engine::InputSystem::Current()->LoadScriptText(R"({"entries": []})", "none", errors);
     for (int i = 0; i < 36 * 5; ++i) engine->Frame(kFrame);  // past the result and the level-complete screen
     const engine::PhysicsWorld& world = engine->system<engine::PhysicsSystem>()->world();
     const uint64_t shapesBefore = world.shapesMade();

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!doc.is_object()) return 0;  // the content refuses these before any loader
 
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     engine::AssetLoadContext ctx(e.content(), "fuzz.json", errors);
     std::unique_ptr<engine::Asset> asset;
     engine::AssetSource src{"fuzz.json", &doc, nullptr};

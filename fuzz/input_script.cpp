@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::InputSystem* input = fuzz::FuzzEngine::Get().system<engine::InputSystem>();
     if (!input) std::abort();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     if (!input->LoadScriptText(text, "fuzz.json", errors)) {
         if (errors.empty()) std::abort();
         return 0;

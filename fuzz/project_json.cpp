@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     engine::Content content(folder.root);
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     if (!content.LoadProject(errors) && errors.empty()) std::abort();
     engine::PhysicsSystem::ReadSettings(content.project().section("physics"), errors);
     return 0;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Engine& e = fuzz::FuzzEngine::Get();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::Scene scene("fuzz", false);
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     const bool built = e.content().BuildSceneFromText(text, "fuzz.json", scene, errors);
     if (!built && errors.empty()) std::abort();
     if (!built) return 0;

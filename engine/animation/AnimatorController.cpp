@@ -569,16 +569,16 @@ private:
 };
 
 std::unique_ptr<AnimatorController> AnimatorController::FromJsonText(std::string_view text, std::string_view label,
-                                                                     std::vector<std::string>& errors) {
+                                                                     LoadErrors& errors) {
     json doc;
     std::string reason;
     if (!ParseJsonText(text, doc, reason)) {
-        errors.push_back(std::string(label) + ": " + reason);
+        errors.Add(std::string(label) + ": " + reason);
         return nullptr;
     }
     AnimatorControllerReader::Errors found;
     auto c = AnimatorControllerReader(found).SafeRead(doc);
-    for (const auto& [where, reason] : found) errors.push_back(std::string(label) + ": " + where + ": " + reason);
+    for (const auto& [where, reason] : found) errors.Add(label, where, reason);
     return c;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/animation/AvatarTarget.h"
 #include "engine/animation/Curve.h"
 #include "engine/content/Asset.h"
+#include "engine/core/LoadErrors.h"
 
 namespace engine {
 
@@ -112,7 +113,7 @@ public:
     // Builds a controller from JSON text (tools and tests); null with "label: where: reason"
     // lines in `errors` when the text is not a valid controller.
     static std::unique_ptr<AnimatorController> FromJsonText(std::string_view text, std::string_view label,
-                                                            std::vector<std::string>& errors);
+                                                            LoadErrors& errors);
 
 private:
     friend class AnimatorControllerReader;

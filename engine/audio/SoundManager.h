@@ -2,7 +2,6 @@
 // The two master volumes: one for sound effects, one for music. Every playing source of
 // a kind follows its volume from the frame it changes. A component so that content can
 // point settings screens at it; the volumes themselves are shared by all.
-#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -16,8 +15,6 @@ public:
     static void SetMusicVolume(float volume) { music_ = volume; }
     // Back to 1 and 1 (the audio system does this at start).
     static void Reset() { effects_ = music_ = 1.0f; }
-
-    static void Reflect(TypeBuilder<SoundManager>&) {}
 
 private:
     static inline float effects_ = 1.0f;

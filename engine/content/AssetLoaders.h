@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/LoadErrors.h"
+
 namespace engine {
 
 class Asset;
@@ -24,7 +26,7 @@ struct AssetSource {
 
 class AssetLoadContext {
 public:
-    AssetLoadContext(Content& content, std::string file, std::vector<std::string>& errors)
+    AssetLoadContext(Content& content, std::string file, LoadErrors& errors)
         : content_(content), file_(std::move(file)), errors_(errors) {}
     Content& content() { return content_; }
     const std::string& file() const { return file_; }
@@ -37,7 +39,7 @@ public:
 private:
     Content& content_;
     std::string file_;
-    std::vector<std::string>& errors_;
+    LoadErrors& errors_;
     bool failed_ = false;
 };
 

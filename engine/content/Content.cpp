@@ -106,7 +106,7 @@ const AssetLoader* FindAssetLoader(std::string_view key) {
 }
 
 void AssetLoadContext::Error(std::string_view where, std::string_view reason) {
-    errors_.push_back(file_ + ": " + std::string(where) + ": " + std::string(reason));
+    errors_.Add(file_, where, reason);
     failed_ = true;
 }
 
@@ -130,22 +130,22 @@ Content::~Content() {
     assets_.clear();
 }
 
-const json* Content::ReadJson(std::string_view path, std::vector<std::string>& errors) {
+const json* Content::ReadJson(std::string_view path, LoadErrors& errors) {
     const std::string key(path);
     if (auto it = json_.find(key); it != json_.end()) return it->second.get();
     if (!SafeRelative(path)) {
-        errors.push_back(key + ": not a path inside the content folder");
+        errors.Add(key + ": not a path inside the content folder");
         return nullptr;
     }
     std::string text;
     if (std::string why; !ReadFile(root_, key, text, why)) {
-        errors.push_back(key + ": cannot read the file (" + why + ")");
+        errors.Add(key + ": cannot read the file (" + why + ")");
         return nullptr;
     }
     json parsed;
     std::string reason;
     if (!ParseJsonText(text, parsed, reason)) {
-        errors.push_back(key + ": " + reason);
+        errors.Add(key + ": " + reason);
         return nullptr;
     }
     auto& slot = json_[key];
@@ -153,11 +153,11 @@ const json* Content::ReadJson(std::string_view path, std::vector<std::string>& e
     return slot.get();
 }
 
-bool Content::LoadProject(std::vector<std::string>& errors) {
+bool Content::LoadProject(LoadErrors& errors) {
     const json* doc = ReadJson("project.json", errors);
     if (!doc) return false;
     if (!doc->is_object()) {
-        errors.push_back("project.json: expected an object");
+        errors.Add("project.json: expected an object");
         return false;
     }
     const size_t before = errors.size();
@@ -167,10 +167,10 @@ bool Content::LoadProject(std::vector<std::string>& errors) {
     if (doc->contains("layers")) {
         const json& layers = (*doc)["layers"];
         if (!layers.is_array() || layers.size() > 32) {
-            errors.push_back("project.json: /layers: expected at most 32 layer names");
+            errors.Add("project.json: /layers: expected at most 32 layer names");
         } else {
             for (size_t i = 0; i < layers.size(); ++i) {
-                if (!layers[i].is_string()) errors.push_back("project.json: /layers[" + std::to_string(i) + "]: expected a name");
+                if (!layers[i].is_string()) errors.Add("project.json: /layers[" + std::to_string(i) + "]: expected a name");
                 else project_.layers[i] = layers[i].get<std::string>();
             }
         }
@@ -179,7 +179,7 @@ bool Content::LoadProject(std::vector<std::string>& errors) {
     project_.tags = kBuiltInTags;
     if (doc->contains("tags")) {
         const json& tags = (*doc)["tags"];
-        if (!tags.is_array()) errors.push_back("project.json: /tags: expected a list of tag names");
+        if (!tags.is_array()) errors.Add("project.json: /tags: expected a list of tag names");
         else
             for (const auto& t : tags)
                 if (t.is_string() && !project_.HasTag(t.get<std::string>())) project_.tags.push_back(t.get<std::string>());
@@ -207,9 +207,9 @@ std::vector<std::string> Content::SceneNames() const {
     return names;
 }
 
-bool Content::BuildScene(std::string_view name, Scene& into, std::vector<std::string>& errors) {
+bool Content::BuildScene(std::string_view name, Scene& into, LoadErrors& errors) {
     if (!SceneExists(name)) {
-        errors.push_back("scenes/" + std::string(name) + ".json: no such scene");
+        errors.Add("scenes/" + std::string(name) + ".json: no such scene");
         return false;
     }
     const std::string file = "scenes/" + std::string(name) + ".json";
@@ -220,22 +220,22 @@ bool Content::BuildScene(std::string_view name, Scene& into, std::vector<std::st
 }
 
 bool Content::BuildSceneFromText(std::string_view text, std::string_view label, Scene& into,
-                                 std::vector<std::string>& errors) {
+                                 LoadErrors& errors) {
     json doc;
     std::string reason;
     if (!ParseJsonText(text, doc, reason)) {
-        errors.push_back(std::string(label) + ": " + reason);
+        errors.Add(std::string(label) + ": " + reason);
         return false;
     }
     SceneBuilder builder(*this, std::string(label), into, errors);
     return builder.BuildScene(doc);
 }
 
-GameObject* Content::LoadTemplate(std::string_view path, std::vector<std::string>& errors) {
+GameObject* Content::LoadTemplate(std::string_view path, LoadErrors& errors) {
     const std::string key(path);
     if (auto it = templates_.find(key); it != templates_.end()) return it->second.root;
     if (loading_.count(key)) {
-        errors.push_back(key + ": the template refers to itself");
+        errors.Add(key + ": the template refers to itself");
         return nullptr;
     }
     const json* doc = ReadJson(key, errors);
@@ -252,15 +252,15 @@ GameObject* Content::LoadTemplate(std::string_view path, std::vector<std::string
     return root;
 }
 
-Object* Content::LoadAsset(std::string_view path, std::vector<std::string>& errors) {
+Object* Content::LoadAsset(std::string_view path, LoadErrors& errors) {
     const std::string key(path);
     if (auto it = assets_.find(key); it != assets_.end()) return it->second.get();
     if (!SafeRelative(path)) {
-        errors.push_back(key + ": not a path inside the content folder");
+        errors.Add(key + ": not a path inside the content folder");
         return nullptr;
     }
     if (loading_.count(key)) {
-        errors.push_back(key + ": the asset refers to itself");
+        errors.Add(key + ": the asset refers to itself");
         return nullptr;
     }
     const std::string ext = std::filesystem::path(key).extension().string();
@@ -306,11 +306,11 @@ Object* Content::LoadAsset(std::string_view path, std::vector<std::string>& erro
     return out;
 }
 
-std::vector<std::string> Content::ValidateAll() {
-    std::vector<std::string> errors;
+LoadErrors Content::ValidateAll() {
+    LoadErrors errors;
     LoadProject(errors);
     if (!project_.firstScene.empty() && !SceneExists(project_.firstScene))
-        errors.push_back("project.json: /firstScene: no scene \"" + project_.firstScene + "\"");
+        errors.Add("project.json: /firstScene: no scene \"" + project_.firstScene + "\"");
     for (const auto& name : SceneNames()) {
         Scene scratch("validate:" + name, false);
         BuildScene(name, scratch, errors);
@@ -338,9 +338,9 @@ std::vector<std::string> Content::ValidateAll() {
         }
     }
     // A file read twice reports its errors twice; keep each once.
-    std::vector<std::string> unique;
-    for (auto& e : errors)
-        if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(std::move(e));
+    LoadErrors unique;
+    for (const std::string& e : errors)
+        if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.Add(e);
     return unique;
 }
 

@@ -27,32 +27,32 @@ public:
     ~Content();
 
     const std::filesystem::path& root() const { return root_; }
-    bool LoadProject(std::vector<std::string>& errors);
+    bool LoadProject(LoadErrors& errors);
     const ProjectSettings& project() const { return project_; }
 
     bool SceneExists(std::string_view name) const;
     std::vector<std::string> SceneNames() const;
     // Builds scenes/<name>.json into `into` (a scene that is not live yet).
-    bool BuildScene(std::string_view name, Scene& into, std::vector<std::string>& errors);
+    bool BuildScene(std::string_view name, Scene& into, LoadErrors& errors);
     bool BuildSceneFromText(std::string_view json, std::string_view label, Scene& into,
-                            std::vector<std::string>& errors);
+                            LoadErrors& errors);
 
     // An asset file, loaded once and shared; null (with errors) when it cannot be loaded.
-    Object* LoadAsset(std::string_view path, std::vector<std::string>& errors);
+    Object* LoadAsset(std::string_view path, LoadErrors& errors);
     template <class T>
     T* Load(std::string_view path) {
-        std::vector<std::string> errors;
+        LoadErrors errors;
         Object* o = LoadAsset(path, errors);
         for (const auto& e : errors) Log::Error(e);
         return dynamic_cast<T*>(o);
     }
     // A template hierarchy held by the content, to be instantiated.
-    GameObject* LoadTemplate(std::string_view path, std::vector<std::string>& errors);
+    GameObject* LoadTemplate(std::string_view path, LoadErrors& errors);
     // A parsed JSON file of the content folder (cached); null with an error when unreadable.
-    const nlohmann::json* ReadJson(std::string_view path, std::vector<std::string>& errors);
+    const nlohmann::json* ReadJson(std::string_view path, LoadErrors& errors);
 
     // Loads every scene, template and asset; returns every error found.
-    std::vector<std::string> ValidateAll();
+    LoadErrors ValidateAll();
 
 private:
     struct Template {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/LoadErrors.h"
+
 namespace engine {
 
 class ProjectSettings {
@@ -34,7 +36,7 @@ private:
 // A module's reader of its own section of project.json (null when the file has none). It
 // runs on every project load (start-up and --validate) and reports mistakes as
 // "project.json: /section/key: reason" into `errors`.
-using ProjectSectionReader = std::function<void(const nlohmann::json* section, std::vector<std::string>& errors)>;
+using ProjectSectionReader = std::function<void(const nlohmann::json* section, LoadErrors& errors)>;
 bool RegisterProjectSection(std::string name, ProjectSectionReader reader);
 
 }  // namespace engine

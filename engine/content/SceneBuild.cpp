@@ -11,7 +11,7 @@ namespace engine {
 SceneBuild::SceneBuild(Content& content, std::string_view name, Scene& into) : scene_(into) {
     const std::string file = "scenes/" + std::string(name) + ".json";
     if (!content.SceneExists(name)) {
-        errors_.push_back(file + ": no such scene");
+        errors_.Add(file + ": no such scene");
         Finish(false);
         return;
     }

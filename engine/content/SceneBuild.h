@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/LoadErrors.h"
+
 namespace engine {
 
 class Content;
@@ -31,13 +33,13 @@ public:
     // The part of the scene's root objects built so far, 0 to 1 (1 only when done).
     float fraction() const;
     // Every content error found; valid while the build lives.
-    const std::vector<std::string>& errors() const { return errors_; }
+    const LoadErrors& errors() const { return errors_; }
 
 private:
     void Finish(bool ok);
 
     Scene& scene_;
-    std::vector<std::string> errors_;
+    LoadErrors errors_;
     std::unique_ptr<SceneBuilder> builder_;
     const nlohmann::json* doc_ = nullptr;
     size_t next_ = 0;

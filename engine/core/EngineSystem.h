@@ -24,6 +24,7 @@ public:
 struct SystemSetup {
     Content& content;
     bool headless = true;
+    bool openGlEs = false;  // draw through OpenGL ES 3.0, as on a phone, instead of desktop OpenGL 3.3
 };
 
 using SystemFactory = std::function<std::unique_ptr<EngineSystem>(const SystemSetup&)>;

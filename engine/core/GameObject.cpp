@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <cassert>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCalls.h"
 #include "engine/core/Reflection.h"
@@ -71,7 +73,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
 Component& GameObject::AddComponent(const TypeInfo& type) {
     std::unique_ptr<Object> made = type.Create();
     auto* c = dynamic_cast<Component*>(made.get());
-    if (!c) throw std::logic_error("not a component type: " + type.name());
+    assert(c && "AddComponent needs a component type");
     made.release();
     return Attach(std::unique_ptr<Component>(c));
 }

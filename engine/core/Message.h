@@ -3,10 +3,13 @@
 // that content binds to UI events.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/ValueTypes.h"
 
 namespace engine {
 
@@ -33,12 +36,36 @@ struct AnimationEvent {
     int intParameter = 0;
 };
 
+#define COURIER_ARG_VARIANT_TYPE(Type, Kind, Name) , Type
+#define COURIER_ARG_KIND(Type, Kind, Name) Kind,
 // One argument of a message or bound call.
-using MessageArg = std::variant<std::monostate, bool, int, float, std::string, glm::vec2, glm::vec3,
-                                InputValue, AnimationEvent, Object*>;
-
-enum class ArgKind { None, Bool, Int, Float, String, Vec2, Vec3, InputValue, AnimationEvent, Object };
+using MessageArg = std::variant<std::monostate COURIER_FIELD_AND_ARG_TYPES(COURIER_ARG_VARIANT_TYPE)
+                                    COURIER_ARG_ONLY_TYPES(COURIER_ARG_VARIANT_TYPE)>;
+// What a method takes (None: no argument).
+enum class ArgKind { None, COURIER_FIELD_AND_ARG_TYPES(COURIER_ARG_KIND) COURIER_ARG_ONLY_TYPES(COURIER_ARG_KIND) };
+#undef COURIER_ARG_VARIANT_TYPE
+#undef COURIER_ARG_KIND
 
 std::string_view ArgKindName(ArgKind k);
+
+// Each argument type: its kind, and Read, which gives a method of that type what the
+// sender's argument holds, converting where it can (a pressed button reads as true, an
+// input value as a float or a vector) and the type's empty value otherwise. Strings are
+// read by reference (valid while the argument lives), plain values by copy.
+template <class T>
+struct ArgType {
+    static constexpr bool supported = false;
+};
+#define COURIER_ARG_TYPE(Type, Kind, Name)                                                      \
+    template <>                                                                                 \
+    struct ArgType<Type> {                                                                      \
+        static constexpr bool supported = true;                                                 \
+        static constexpr ArgKind kind = ArgKind::Kind;                                          \
+        using Read_t = std::conditional_t<std::is_trivially_copyable_v<Type>, Type, const Type&>; \
+        static Read_t Read(const MessageArg& a);                                                \
+    };
+COURIER_FIELD_AND_ARG_TYPES(COURIER_ARG_TYPE)
+COURIER_ARG_ONLY_TYPES(COURIER_ARG_TYPE)
+#undef COURIER_ARG_TYPE
 
 }  // namespace engine

@@ -98,69 +98,6 @@ const EnumInfo* TypeRegistry::FindEnum(std::type_index t) const {
     return it == enums_.end() ? nullptr : &it->second;
 }
 
-// ---- argument conversion: messages carry what their sender has; methods take what they need ----
-
-bool ArgToBool(const MessageArg& a) {
-    if (auto v = std::get_if<bool>(&a)) return *v;
-    if (auto v = std::get_if<InputValue>(&a)) return v->isPressed();
-    if (auto v = std::get_if<float>(&a)) return *v > 0.5f;
-    if (auto v = std::get_if<int>(&a)) return *v != 0;
-    return false;
-}
-
-int ArgToInt(const MessageArg& a) {
-    if (auto v = std::get_if<int>(&a)) return *v;
-    if (auto v = std::get_if<float>(&a)) return static_cast<int>(*v);
-    if (auto v = std::get_if<bool>(&a)) return *v ? 1 : 0;
-    return 0;
-}
-
-float ArgToFloat(const MessageArg& a) {
-    if (auto v = std::get_if<float>(&a)) return *v;
-    if (auto v = std::get_if<int>(&a)) return static_cast<float>(*v);
-    if (auto v = std::get_if<bool>(&a)) return *v ? 1.0f : 0.0f;
-    if (auto v = std::get_if<InputValue>(&a)) return v->value.x;
-    return 0.0f;
-}
-
-glm::vec2 ArgToVec2(const MessageArg& a) {
-    if (auto v = std::get_if<glm::vec2>(&a)) return *v;
-    if (auto v = std::get_if<InputValue>(&a)) return v->value;
-    if (auto v = std::get_if<glm::vec3>(&a)) return {v->x, v->y};
-    return glm::vec2(0.0f);
-}
-
-glm::vec3 ArgToVec3(const MessageArg& a) {
-    if (auto v = std::get_if<glm::vec3>(&a)) return *v;
-    if (auto v = std::get_if<glm::vec2>(&a)) return {v->x, v->y, 0.0f};
-    return glm::vec3(0.0f);
-}
-
-InputValue ArgToInputValue(const MessageArg& a) {
-    if (auto v = std::get_if<InputValue>(&a)) return *v;
-    if (auto v = std::get_if<glm::vec2>(&a)) return InputValue{*v};
-    if (auto v = std::get_if<bool>(&a)) return InputValue{{*v ? 1.0f : 0.0f, 0.0f}};
-    if (auto v = std::get_if<float>(&a)) return InputValue{{*v, 0.0f}};
-    return InputValue{};
-}
-
-const std::string& ArgToString(const MessageArg& a) {
-    static const std::string empty;
-    if (auto v = std::get_if<std::string>(&a)) return *v;
-    return empty;
-}
-
-const AnimationEvent& ArgToAnimationEvent(const MessageArg& a) {
-    static const AnimationEvent none;
-    if (auto v = std::get_if<AnimationEvent>(&a)) return *v;
-    return none;
-}
-
-Object* ArgToObject(const MessageArg& a) {
-    if (auto v = std::get_if<Object*>(&a)) return *v;
-    return nullptr;
-}
-
 namespace detail {
 
 TypeCategory CategoryOf(bool isComponent, bool isAsset) {

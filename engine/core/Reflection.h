@@ -48,7 +48,9 @@ void SetBase(TypeInfo& info, std::type_index base);
 void SetCategory(TypeInfo& info, TypeCategory c);
 void SetFactory(TypeInfo& info, std::function<std::unique_ptr<Object>()> f);
 }  // namespace detail
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Vec4, Quat, LayerMask, Enum, Ref, Calls };
+#define COURIER_FIELD_KIND(Type, Kind, ...) Kind,
+enum class FieldKind { COURIER_FIELD_AND_ARG_TYPES(COURIER_FIELD_KIND) COURIER_FIELD_ONLY_TYPES(COURIER_FIELD_KIND) Enum, Ref };
+#undef COURIER_FIELD_KIND
 enum class RefCategory { GameObject, Component, Asset };
 enum class TypeCategory { Component, Asset, Other };
 
@@ -158,22 +160,14 @@ struct ValueTraits {
     static constexpr bool supported = false;
 };
 
-#define COURIER_SIMPLE_VALUE(Type, Kind)                                   \
-    template <>                                                            \
-    struct ValueTraits<Type> {                                             \
-        static constexpr bool supported = true;                            \
-        static ValueType Describe() { return ValueType{.kind = Kind}; }    \
+#define COURIER_SIMPLE_VALUE(Type, Kind, ...)                                    \
+    template <>                                                                  \
+    struct ValueTraits<Type> {                                                   \
+        static constexpr bool supported = true;                                  \
+        static ValueType Describe() { return ValueType{.kind = FieldKind::Kind}; } \
     };
-COURIER_SIMPLE_VALUE(bool, FieldKind::Bool)
-COURIER_SIMPLE_VALUE(int, FieldKind::Int)
-COURIER_SIMPLE_VALUE(float, FieldKind::Float)
-COURIER_SIMPLE_VALUE(std::string, FieldKind::String)
-COURIER_SIMPLE_VALUE(glm::vec2, FieldKind::Vec2)
-COURIER_SIMPLE_VALUE(glm::vec3, FieldKind::Vec3)
-COURIER_SIMPLE_VALUE(glm::vec4, FieldKind::Vec4)
-COURIER_SIMPLE_VALUE(glm::quat, FieldKind::Quat)
-COURIER_SIMPLE_VALUE(LayerMask, FieldKind::LayerMask)
-COURIER_SIMPLE_VALUE(PersistentCalls, FieldKind::Calls)
+COURIER_FIELD_AND_ARG_TYPES(COURIER_SIMPLE_VALUE)
+COURIER_FIELD_ONLY_TYPES(COURIER_SIMPLE_VALUE)
 #undef COURIER_SIMPLE_VALUE
 
 template <class E>
@@ -219,34 +213,22 @@ struct ValueTraits<Ref<T>> {
     }
 };
 
-// ---- message argument conversion ----
+// ---- method arguments: a parameter type reads the argument type it names ----
 
+// The argument type a method parameter of type A reads: the type itself, std::string for
+// a string view, Object* for a pointer to any object type.
 template <class A>
-A ConvertArg(const MessageArg& arg);
+using ArgTypeOf = std::conditional_t<
+    std::is_same_v<std::remove_cvref_t<A>, std::string_view>, std::string,
+    std::conditional_t<std::is_pointer_v<std::remove_cvref_t<A>> &&
+                           std::is_base_of_v<Object, std::remove_pointer_t<std::remove_cvref_t<A>>>,
+                       Object*, std::remove_cvref_t<A>>>;
+
 template <class A>
 constexpr ArgKind ArgKindOf() {
-    using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, glm::vec2>) return ArgKind::Vec2;
-    else if constexpr (std::is_same_v<D, glm::vec3>) return ArgKind::Vec3;
-    else if constexpr (std::is_same_v<D, InputValue>) return ArgKind::InputValue;
-    else if constexpr (std::is_same_v<D, AnimationEvent>) return ArgKind::AnimationEvent;
-    else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) return ArgKind::Object;
-    else static_assert(sizeof(A) == 0, "unsupported method argument type");
+    static_assert(ArgType<ArgTypeOf<A>>::supported, "unsupported method argument type");
+    return ArgType<ArgTypeOf<A>>::kind;
 }
-
-bool ArgToBool(const MessageArg& a);
-int ArgToInt(const MessageArg& a);
-float ArgToFloat(const MessageArg& a);
-glm::vec2 ArgToVec2(const MessageArg& a);
-glm::vec3 ArgToVec3(const MessageArg& a);
-InputValue ArgToInputValue(const MessageArg& a);
-const std::string& ArgToString(const MessageArg& a);
-const AnimationEvent& ArgToAnimationEvent(const MessageArg& a);
-Object* ArgToObject(const MessageArg& a);
 
 // ---- the builder that a type's Reflect function fills ----
 
@@ -329,16 +311,9 @@ private:
     template <class A>
     static decltype(auto) Convert(const MessageArg& a) {
         using D = std::remove_cvref_t<A>;
-        if constexpr (std::is_same_v<D, bool>) return ArgToBool(a);
-        else if constexpr (std::is_same_v<D, int>) return ArgToInt(a);
-        else if constexpr (std::is_same_v<D, float>) return ArgToFloat(a);
-        else if constexpr (std::is_same_v<D, std::string>) return ArgToString(a);
-        else if constexpr (std::is_same_v<D, std::string_view>) return std::string_view(ArgToString(a));
-        else if constexpr (std::is_same_v<D, glm::vec2>) return ArgToVec2(a);
-        else if constexpr (std::is_same_v<D, glm::vec3>) return ArgToVec3(a);
-        else if constexpr (std::is_same_v<D, InputValue>) return ArgToInputValue(a);
-        else if constexpr (std::is_same_v<D, AnimationEvent>) return ArgToAnimationEvent(a);
-        else return dynamic_cast<D>(ArgToObject(a));
+        if constexpr (std::is_pointer_v<D>) return dynamic_cast<D>(ArgType<Object*>::Read(a));
+        else if constexpr (std::is_same_v<D, std::string_view>) return std::string_view(ArgType<std::string>::Read(a));
+        else return ArgType<D>::Read(a);
     }
 
     TypeInfo& info_;

@@ -2,7 +2,7 @@
 // One timed effect of a feedback sequence. Effects are components on the object that
 // carries the Feedbacks; it plays them, in component order, each `delay` seconds after
 // PlayFeedbacks and for `duration` seconds (scaled time).
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -12,9 +12,7 @@ public:
     float delay = 0.0f;     // seconds from PlayFeedbacks to the start
     float duration = 0.2f;  // seconds it lasts; 0: an instant
 
-    static void Reflect(TypeBuilder<FeedbackEffect>& t) {
-        t.Field("delay", &FeedbackEffect::delay).Field("duration", &FeedbackEffect::duration);
-    }
+    static void Reflect(TypeBuilder<FeedbackEffect>& t);
 
     // Called by Feedbacks: at the start.
     virtual void Begin() = 0;

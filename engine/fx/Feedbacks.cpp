@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/ComponentCalls.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
-std::vector<Feedbacks*>& Playing() {
-    static std::vector<Feedbacks*> list = [] {
-        std::vector<Feedbacks*> v;
-        v.reserve(64);
-        return v;
-    }();
+ComponentRegistry<Feedbacks>& Playing() {
+    static ComponentRegistry<Feedbacks> list(ListOrder::Kept, 64);
     return list;
 }
 
@@ -33,15 +30,7 @@ void Feedbacks::OnDisable() {
     Unlist();
 }
 
-Feedbacks::~Feedbacks() { Unlist(); }
-
-void Feedbacks::Unlist() {
-    if (!listed_) return;
-    // The list may be in the middle of a step: leave a gap, swept at its end.
-    for (Feedbacks*& f : Playing())
-        if (f == this) f = nullptr;
-    listed_ = false;
-}
+void Feedbacks::Unlist() { Playing().Remove(listed_); }
 
 float Feedbacks::totalDuration() const {
     float end = 0.0f;
@@ -60,10 +49,7 @@ void Feedbacks::PlayFeedbacks() {
             slots_.push_back(Slot{e, e->handle(), Phase::Waiting});
     startTime_ = Time::timeAsDouble;
     playing_ = true;
-    if (!listed_) {
-        Playing().push_back(this);
-        listed_ = true;
-    }
+    Playing().Add(this, listed_);
     Step(0.0, false);
 }
 
@@ -106,20 +92,12 @@ void Feedbacks::Step(double elapsed, bool advance) {
 }
 
 void Feedbacks::AdvanceAll() {
-    std::vector<Feedbacks*>& list = Playing();
     // Effects may start or stop other sequences; those wait for the next frame's step,
     // and the finished ones leave the list at the end.
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Feedbacks* f = list[i];
-        if (f && f->playing_) ComponentCalls::Guard(*f, "a feedback effect", [&] { f->Step(Time::timeAsDouble - f->startTime_, true); });
-    }
-    std::erase_if(list, [](Feedbacks* f) {
-        if (!f) return true;
-        if (f->playing_) return false;
-        f->listed_ = false;
-        return true;
+    Playing().Walk([](Feedbacks* f) {
+        if (f->playing_) ComponentCalls::Guard(*f, "a feedback effect", [&] { f->Step(Time::timeAsDouble - f->startTime_, true); });
     });
+    Playing().RemoveIf([](const Feedbacks* f) { return !f->playing_; });
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 #include "engine/fx/FeedbackEffect.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ namespace engine {
 class Feedbacks : public Component {
 public:
     static void Reflect(TypeBuilder<Feedbacks>& t);
-    ~Feedbacks() override;
 
     // Starts the sequence from its beginning (an effect that is still running is finished
     // first). Effects without a delay start within the call. Does nothing while this
@@ -48,7 +48,7 @@ private:
     std::vector<Slot> slots_;
     double startTime_ = 0.0;
     bool playing_ = false;
-    bool listed_ = false;
+    RegistrySlot listed_;
 };
 
 }  // namespace engine

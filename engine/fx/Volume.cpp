@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
 
-std::vector<Volume*>& Active() {
-    static std::vector<Volume*> volumes = [] {
-        std::vector<Volume*> v;
-        v.reserve(32);
-        return v;
-    }();
+ComponentRegistry<Volume>& Active() {
+    static ComponentRegistry<Volume> volumes(ListOrder::Kept, 32);
     return volumes;
 }
 
@@ -27,21 +24,14 @@ void Volume::Reflect(TypeBuilder<Volume>& t) {
         .Field("saturation", &Volume::saturation);
 }
 
-void Volume::OnEnable() { Active().push_back(this); }
+void Volume::OnEnable() { Active().Add(this, listed_); }
 
-void Volume::OnDisable() { std::erase(Active(), this); }
+void Volume::OnDisable() { Active().Remove(listed_); }
 
 const std::vector<Volume*>& Volume::active() {
-    // Priority can change at any time. An insertion sort keeps enabling order among
-    // equals and, unlike std::stable_sort, never allocates.
-    std::vector<Volume*>& v = Active();
-    for (size_t i = 1; i < v.size(); ++i) {
-        Volume* x = v[i];
-        size_t j = i;
-        for (; j > 0 && v[j - 1]->priority > x->priority; --j) v[j] = v[j - 1];
-        v[j] = x;
-    }
-    return v;
+    // Priority can change at any time; equals keep their enabling order.
+    Active().SortKeepingTies([](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+    return Active().items();
 }
 
 ScreenEffects Volume::Evaluate() {

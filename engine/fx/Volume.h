@@ -9,6 +9,7 @@
 
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    RegistrySlot listed_;
 };
 
 }  // namespace engine

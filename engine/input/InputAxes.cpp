@@ -14,7 +14,7 @@ using nlohmann::json;
 namespace {
 
 // Checked with the rest of project.json, so that --validate reports axis mistakes.
-[[maybe_unused]] const bool kSection = RegisterProjectSection("inputAxes", [](const json* section, std::vector<std::string>& errors) {
+[[maybe_unused]] const bool kSection = RegisterProjectSection("inputAxes", [](const json* section, LoadErrors& errors) {
     InputAxes scratch;
     scratch.Configure(section, errors);
 });
@@ -23,12 +23,12 @@ float KeyValue(const InputState& s, KeyCode a, KeyCode b) { return s.key(a) || s
 
 }  // namespace
 
-void InputAxes::Configure(const json* section, std::vector<std::string>& errors) {
+void InputAxes::Configure(const json* section, LoadErrors& errors) {
     names_.clear();
     entries_.clear();
     if (section) {
         if (!section->is_array()) {
-            errors.push_back("project.json: /inputAxes: expected a list of axes");
+            errors.Add("project.json: /inputAxes: expected a list of axes");
             section = nullptr;
         }
     }
@@ -36,7 +36,7 @@ void InputAxes::Configure(const json* section, std::vector<std::string>& errors)
         const json& e = (*section)[i];
         const std::string where = "project.json: /inputAxes[" + std::to_string(i) + "]";
         if (!e.is_object()) {
-            errors.push_back(where + ": expected an axis object");
+            errors.Add(where + ": expected an axis object");
             continue;
         }
         const size_t before = errors.size();
@@ -50,18 +50,18 @@ void InputAxes::Configure(const json* section, std::vector<std::string>& errors)
             auto key = [&](KeyCode& out) {
                 keys = true;
                 out = v.is_string() ? KeyCodeFromName(v.get<std::string>()) : KeyCode::None;
-                if (out == KeyCode::None) errors.push_back(fw + ": unknown key " + v.dump());
+                if (out == KeyCode::None) errors.Add(fw + ": unknown key " + v.dump());
             };
             auto number = [&](float& out) {
-                if (!v.is_number()) errors.push_back(fw + ": expected a number");
+                if (!v.is_number()) errors.Add(fw + ": expected a number");
                 else out = v.get<float>();
             };
             auto flag = [&](bool& out) {
-                if (!v.is_boolean()) errors.push_back(fw + ": expected true or false");
+                if (!v.is_boolean()) errors.Add(fw + ": expected true or false");
                 else out = v.get<bool>();
             };
             if (k == "name") {
-                if (!v.is_string() || v.get<std::string>().empty()) errors.push_back(fw + ": expected an axis name");
+                if (!v.is_string() || v.get<std::string>().empty()) errors.Add(fw + ": expected an axis name");
                 else name = v.get<std::string>();
             } else if (k == "positive") key(src.positive);
             else if (k == "negative") key(src.negative);
@@ -71,21 +71,21 @@ void InputAxes::Configure(const json* section, std::vector<std::string>& errors)
                 mouse = true;
                 if (v == "X") src.mouseAxis = 0;
                 else if (v == "Y") src.mouseAxis = 1;
-                else errors.push_back(fw + ": expected \"X\" or \"Y\"");
+                else errors.Add(fw + ": expected \"X\" or \"Y\"");
             } else if (k == "gamepadAxis") {
                 pad = true;
                 if (!v.is_string() || !GamepadAxisFromName(v.get<std::string>(), src.gamepadAxis))
-                    errors.push_back(fw + ": unknown gamepad axis " + v.dump());
+                    errors.Add(fw + ": unknown gamepad axis " + v.dump());
             } else if (k == "gravity") number(src.gravity);
             else if (k == "sensitivity") number(src.sensitivity);
             else if (k == "dead") number(src.dead);
             else if (k == "snap") flag(src.snap);
             else if (k == "invert") flag(src.invert);
-            else errors.push_back(fw + ": unknown key");
+            else errors.Add(fw + ": unknown key");
         }
-        if (name.empty() && !e.contains("name")) errors.push_back(where + ".name: missing");
+        if (name.empty() && !e.contains("name")) errors.Add(where + ".name: missing");
         if (keys + mouse + pad != 1)
-            errors.push_back(where + ": an axis reads keys, \"mouseAxis\" or \"gamepadAxis\" (exactly one of them)");
+            errors.Add(where + ": an axis reads keys, \"mouseAxis\" or \"gamepadAxis\" (exactly one of them)");
         if (errors.size() != before) continue;
         src.kind = keys ? InputAxisSource::Kind::Keys : mouse ? InputAxisSource::Kind::Mouse : InputAxisSource::Kind::Gamepad;
         if (!keys && !e.contains("sensitivity")) src.sensitivity = 1.0f;

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/LoadErrors.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
@@ -45,7 +46,7 @@ class InputAxes {
 public:
     // Reads the section (absent: no axes). Mistakes go to `errors` as
     // "project.json: /inputAxes[i].key: reason" and leave that entry out.
-    void Configure(const nlohmann::json* section, std::vector<std::string>& errors);
+    void Configure(const nlohmann::json* section, LoadErrors& errors);
     // Moves the axes to this frame's state; dt in unscaled seconds.
     void Update(const InputState& s, float dt);
     // False when no axis has the name.

@@ -19,11 +19,11 @@ namespace {
 struct Parser {
     std::string label;
     const std::vector<InputScript::KnownAction>& known;
-    std::vector<std::string>& errors;
+    LoadErrors& errors;
     std::vector<std::string>& actionNames;
     std::array<bool, kMaxTouches> fingerDown{};
 
-    void Error(const std::string& where, const std::string& reason) { errors.push_back(label + ": " + where + ": " + reason); }
+    void Error(const std::string& where, const std::string& reason) { errors.Add(label, where, reason); }
 
     bool Vec2(const json& j, const std::string& where, glm::vec2& out) {
         if (ParseVec(j, &out[0], 2) && !j.is_string()) return true;
@@ -261,14 +261,14 @@ struct Parser {
 }  // namespace
 
 bool InputScript::Parse(std::string_view text, std::string_view label, const std::vector<KnownAction>& known,
-                        std::vector<std::string>& errors) {
+                        LoadErrors& errors) {
     entries_.clear();
     actionNames_.clear();
     largest_ = 0;
     const size_t before = errors.size();
     json doc;
     if (std::string reason; !ParseJsonText(text, doc, reason)) {
-        errors.push_back(std::string(label) + ": " + reason);
+        errors.Add(std::string(label) + ": " + reason);
         return false;
     }
     Parser p{std::string(label), known, errors, actionNames_};

@@ -44,6 +44,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LoadErrors.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputEvent.h"
 
@@ -65,7 +66,7 @@ public:
     // Parses the script; every mistake goes to `errors` as "label: /entries[i].key: reason".
     // With `known` empty, action names are not checked against assets.
     bool Parse(std::string_view json, std::string_view label, const std::vector<KnownAction>& known,
-               std::vector<std::string>& errors);
+               LoadErrors& errors);
 
     // The parsed timeline. Valid until the next Parse.
     const std::vector<Entry>& entries() const { return entries_; }

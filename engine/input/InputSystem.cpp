@@ -32,7 +32,7 @@ InputSystem::InputSystem(Content& content) : content_(content) {
     actions_.reserve(16);
     sdlFingers_.fill(-1);
     // Mistakes in the axes were reported when project.json was read.
-    std::vector<std::string> errors;
+    LoadErrors errors;
     axes_.Configure(content.project().section("inputAxes"), errors);
 }
 
@@ -91,7 +91,7 @@ std::vector<InputScript::KnownAction> InputSystem::KnownActions() {
         if (f.path().extension() == ".json") files.push_back(f.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        std::vector<std::string> ignored;  // asset mistakes are reported where the asset is used
+        LoadErrors ignored;  // asset mistakes are reported where the asset is used
         auto* asset = dynamic_cast<InputActionAsset*>(
             content_.LoadAsset("assets/input/" + f.filename().string(), ignored));
         if (!asset) continue;
@@ -102,7 +102,7 @@ std::vector<InputScript::KnownAction> InputSystem::KnownActions() {
     return known;
 }
 
-bool InputSystem::LoadScriptText(std::string_view json, std::string_view label, std::vector<std::string>& errors) {
+bool InputSystem::LoadScriptText(std::string_view json, std::string_view label, LoadErrors& errors) {
     InputScript parsed;
     if (!parsed.Parse(json, label, KnownActions(), errors)) return false;
     std::vector<int> slots;
@@ -124,10 +124,10 @@ bool InputSystem::LoadScriptText(std::string_view json, std::string_view label, 
     return true;
 }
 
-bool InputSystem::LoadScript(const std::filesystem::path& file, std::vector<std::string>& errors) {
+bool InputSystem::LoadScript(const std::filesystem::path& file, LoadErrors& errors) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        errors.push_back(file.string() + ": cannot read the input script");
+        errors.Add(file.string() + ": cannot read the input script");
         return false;
     }
     std::ostringstream text;

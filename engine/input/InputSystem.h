@@ -29,7 +29,7 @@ public:
     ~InputSystem() override;
 
     // The running engine's input system, or null. Valid while that engine lives.
-    static InputSystem* current() { return current_; }
+    static InputSystem* Current() { return current_; }
 
     void PollInput() override;
     void SceneUnloading(Scene& scene) override;
@@ -44,8 +44,8 @@ public:
     void ClearActionValue(std::string_view action);
     // Loads an input script to play from now on (replacing any other). On a mistake returns
     // false with every error in `errors` ("file: /entries[i].key: reason") and plays on as before.
-    bool LoadScript(const std::filesystem::path& file, std::vector<std::string>& errors);
-    bool LoadScriptText(std::string_view json, std::string_view label, std::vector<std::string>& errors);
+    bool LoadScript(const std::filesystem::path& file, LoadErrors& errors);
+    bool LoadScriptText(std::string_view json, std::string_view label, LoadErrors& errors);
     // True when there is no script or every entry has been applied.
     bool scriptFinished() const { return scriptNext_ >= script_.size(); }
 

@@ -65,4 +65,9 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
+float Atan2(float y, float x) { return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x))); }
+float Acos(float v) { return static_cast<float>(std::acos(static_cast<double>(v))); }
+float Asin(float v) { return static_cast<float>(std::asin(static_cast<double>(v))); }
+float Tan(float radians) { return static_cast<float>(std::tan(static_cast<double>(radians))); }
+
 }  // namespace engine::Mathf

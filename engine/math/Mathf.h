@@ -38,4 +38,11 @@ inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 bool Approximately(float a, float b);
 
+// Radians. The float forms of these in the C library differ in the last bit between x86-64
+// and 64-bit Arm; these work in double and round once, so every machine simulates alike.
+float Atan2(float y, float x);
+float Acos(float v);
+float Asin(float v);
+float Tan(float radians);
+
 }  // namespace engine::Mathf

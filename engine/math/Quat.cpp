@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -15,6 +16,19 @@ float Wrap360(float degrees) {
     if (d < 0.0f) d += 360.0f;
     if (d >= 360.0f) d -= 360.0f;
     return d;
+}
+
+// Along the shorter arc; nearly equal rotations blend linearly, where the arc's sine
+// would vanish.
+glm::quat SlerpUnclamped(glm::quat a, glm::quat b, float t) {
+    float cosAngle = glm::dot(a, b);
+    if (cosAngle < 0.0f) {
+        b = -b;
+        cosAngle = -cosAngle;
+    }
+    if (cosAngle > 1.0f - std::numeric_limits<float>::epsilon()) return a * (1.0f - t) + b * t;
+    const float angle = Mathf::Acos(cosAngle);
+    return (a * std::sin((1.0f - t) * angle) + b * std::sin(t * angle)) / std::sin(angle);
 }
 
 }  // namespace
@@ -31,15 +45,15 @@ glm::vec3 EulerAngles(glm::quat q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     const float r12 = m[2][1];
     const float sx = Mathf::Clamp(-r12, -1.0f, 1.0f);
-    float x = std::asin(sx);
+    float x = Mathf::Asin(sx);
     float y, z;
     if (std::fabs(sx) < 0.9999999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = Mathf::Atan2(m[2][0], m[2][2]);
+        z = Mathf::Atan2(m[0][1], m[1][1]);
     } else {
         // Looking straight up or down: roll folds into yaw.
         z = 0.0f;
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = Mathf::Atan2(-m[0][2], m[0][0]);
     }
     return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
 }
@@ -69,7 +83,7 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
 
 float Angle(glm::quat a, glm::quat b) {
     float dot = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-    return dot > 1.0f - 0.000001f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
+    return dot > 1.0f - 0.000001f ? 0.0f : Mathf::Acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
 glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
@@ -77,11 +91,11 @@ glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
     if (angle == 0.0f) return to;
     float t = std::min(1.0f, maxDegrees / angle);
     if (t >= 1.0f) return to;
-    return glm::normalize(glm::slerp(from, to, t));
+    return glm::normalize(SlerpUnclamped(from, to, t));
 }
 
 glm::quat Slerp(glm::quat a, glm::quat b, float t) {
-    return glm::normalize(glm::slerp(a, b, Mathf::Clamp01(t)));
+    return glm::normalize(SlerpUnclamped(a, b, Mathf::Clamp01(t)));
 }
 
 glm::quat FromToRotation(glm::vec3 from, glm::vec3 to) {

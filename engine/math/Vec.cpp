@@ -28,7 +28,7 @@ float Angle(glm::vec3 from, glm::vec3 to) {
     float denom = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (denom < 1e-15f) return 0.0f;
     float dot = Mathf::Clamp(glm::dot(from, to) / denom, -1.0f, 1.0f);
-    return std::acos(dot) * Mathf::Rad2Deg;
+    return Mathf::Acos(dot) * Mathf::Rad2Deg;
 }
 
 glm::vec3 ProjectOnPlane(glm::vec3 v, glm::vec3 n) {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/SlideProjection.h"
 
 namespace engine {
 namespace {
@@ -48,20 +49,10 @@ struct Pass {
             const float travel = std::max(0.0f, r.distance - kGap);
             pos += dir * travel;
             Remember(mover, r);
-            glm::vec3 n = r.normal;
-            if (n.y < -0.7f) {
-                flags |= CollisionFlags::Above;
-            } else if (n.y < cosLimit) {
-                flags |= CollisionFlags::Sides;
-                n = glm::vec3(n.x, 0.0f, n.z);
-                const float flat = glm::length(n);
-                if (flat < kTiny) break;
-                n /= flat;
-            }
-            glm::vec3 rest = dir * (length - travel);
-            rest -= n * glm::dot(rest, n);
-            if (glm::dot(rest, wanted) <= 0.0f) break;  // never turn back against the motion
-            remaining = rest;
+            const SlideStep slide = ProjectSlide(dir * (length - travel), r.normal, wanted, cosLimit);
+            flags |= slide.touched;
+            if (slide.stop) break;
+            remaining = slide.rest;
         }
         return pos;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The game's SDL2 window with an OpenGL 3.3 core context (render loads the GL functions
-// into it). Window events (close, resize, focus) are handled here; every event is also
+// The game's SDL2 window with an OpenGL 3.3 core or an OpenGL ES 3.0 context (render loads
+// the GL functions into it). Window events (close, resize, focus) are handled here; every event is also
 // handed to the event sink (input).
 #include <functional>
 #include <memory>
@@ -19,12 +19,13 @@ struct WindowSettings {
     int height = 720;   // pixels
     bool resizable = true;
     bool vsync = true;
+    bool openGlEs = false;  // an OpenGL ES 3.0 context, as phones have
 };
 
 class Window {
 public:
     // Opens the window and makes its GL context current; null with the reason in `error`
-    // when any step fails (no display, no GL 3.3).
+    // when any step fails (no display, no GL 3.3 or ES 3.0).
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window();
     Window(const Window&) = delete;
@@ -43,6 +44,7 @@ public:
     // SDL's video driver name, for the log.
     const std::string& videoDriver() const { return videoDriver_; }
     SDL_Window* sdlWindow() const { return window_; }
+    bool openGlEs() const { return openGlEs_; }
 
 private:
     Window() = default;
@@ -51,6 +53,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
+    bool openGlEs_ = false;
     std::string videoDriver_;
     std::function<void(const SDL_Event&)> sink_;
 };

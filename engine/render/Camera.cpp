@@ -6,18 +6,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
 
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras = [] {
-        std::vector<Camera*> v;
-        v.reserve(16);
-        return v;
-    }();
+ComponentRegistry<Camera>& Enabled() {
+    static ComponentRegistry<Camera> cameras(ListOrder::Kept, 16);
     return cameras;
 }
 
@@ -40,17 +37,17 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
         .Field("depth", &Camera::depth);
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { Enabled().Add(this, listed_); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { Enabled().Remove(listed_); }
 
 Ref<Camera> Camera::main() {
-    for (Camera* c : Enabled())
+    for (Camera* c : Enabled().items())
         if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return Ref<Camera>(c);
     return {};
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::allCameras() { return Enabled().items(); }
 
 glm::vec2 Camera::targetSize() const {
     if (RenderTexture* tex = targetTexture.tryGet())
@@ -88,7 +85,7 @@ Ray Camera::ScreenPointToRay(glm::vec3 screenPoint) const {
         ray.direction = rot * glm::vec3(0, 0, 1);
         return ray;
     }
-    const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float tanHalf = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     const glm::vec3 local(nx * tanHalf * aspect(), ny * tanHalf, 1.0f);
     ray.origin = t.position() + rot * (local * nearClipPlane);
     ray.direction = glm::normalize(rot * local);
@@ -103,7 +100,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
         nx = local.x / (orthographicSize * aspect());
         ny = local.y / orthographicSize;
     } else {
-        const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        const float tanHalf = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
         const float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
         nx = local.x / (z * tanHalf * aspect());
         ny = local.y / (z * tanHalf);

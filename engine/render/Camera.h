@@ -10,6 +10,7 @@
 
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
@@ -60,6 +61,8 @@ private:
     // The target's size in pixels and the viewport's lower-left corner in it.
     glm::vec2 targetSize() const;
     glm::vec2 viewportOrigin() const;
+
+    RegistrySlot listed_;
 };
 
 }  // namespace engine

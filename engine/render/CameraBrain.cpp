@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
@@ -10,12 +11,8 @@
 namespace engine {
 namespace {
 
-std::vector<CameraBrain*>& Enabled() {
-    static std::vector<CameraBrain*> brains = [] {
-        std::vector<CameraBrain*> v;
-        v.reserve(4);
-        return v;
-    }();
+ComponentRegistry<CameraBrain>& Enabled() {
+    static ComponentRegistry<CameraBrain> brains(ListOrder::Kept, 4);
     return brains;
 }
 
@@ -28,11 +25,11 @@ float BlendEase(float t) {
 
 void CameraBrain::Reflect(TypeBuilder<CameraBrain>& t) { t.Field("defaultBlendTime", &CameraBrain::defaultBlendTime); }
 
-const std::vector<CameraBrain*>& CameraBrain::brains() { return Enabled(); }
+const std::vector<CameraBrain*>& CameraBrain::brains() { return Enabled().items(); }
 
-void CameraBrain::OnEnable() { Enabled().push_back(this); }
+void CameraBrain::OnEnable() { Enabled().Add(this, listed_); }
 
-void CameraBrain::OnDisable() { std::erase(Enabled(), this); }
+void CameraBrain::OnDisable() { Enabled().Remove(listed_); }
 
 float CameraBrain::blendProgress() const {
     if (!blending_ || blendDuration_ <= 0.0f) return 1.0f;

@@ -12,6 +12,7 @@
 
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 #include "engine/core/Ref.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -55,6 +56,7 @@ private:
     float blendDuration_ = 0.0f;
     glm::vec3 shakeOffset_{0.0f};
     glm::vec3 shakeEuler_{0.0f};
+    RegistrySlot listed_;
 };
 
 // Ease in and out over a blend: 3t^2 - 2t^3.

@@ -1,6 +1,8 @@
 #pragma once
-// The OpenGL 3.3 core functions the renderer uses, loaded through SDL_GL_GetProcAddress
-// once a context is current. Call them as gl::Clear(...), gl::DrawElements(...).
+// The OpenGL functions the renderer uses, loaded through SDL_GL_GetProcAddress once a
+// context is current. Call them as gl::Clear(...), gl::DrawElements(...). Every one of the
+// main list is in both OpenGL 3.3 core and OpenGL ES 3.0, so one renderer serves the desktop
+// and phones; the few of the desktop list have an ES way round where they are called.
 #include <string>
 
 #include <GL/glcorearb.h>
@@ -12,7 +14,6 @@
     X(PFNGLGETINTEGERVPROC, GetIntegerv)                                       \
     X(PFNGLCLEARPROC, Clear)                                                   \
     X(PFNGLCLEARCOLORPROC, ClearColor)                                         \
-    X(PFNGLCLEARDEPTHPROC, ClearDepth)                                         \
     X(PFNGLVIEWPORTPROC, Viewport)                                             \
     X(PFNGLSCISSORPROC, Scissor)                                               \
     X(PFNGLENABLEPROC, Enable)                                                 \
@@ -32,7 +33,6 @@
     X(PFNGLBINDTEXTUREPROC, BindTexture)                                       \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                   \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                         \
-    X(PFNGLTEXIMAGE2DMULTISAMPLEPROC, TexImage2DMultisample)                   \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                   \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                   \
     X(PFNGLTEXPARAMETERFVPROC, TexParameterfv)                                 \
@@ -83,17 +83,26 @@
     X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                             \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                       \
     X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
-    X(PFNGLDRAWBUFFERPROC, DrawBuffer)                                         \
+    X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                                       \
     X(PFNGLREADBUFFERPROC, ReadBuffer)
+
+// Desktop OpenGL only: loaded, and called, only on a desktop context.
+#define COURIER_GL_DESKTOP_FUNCTIONS(X) X(PFNGLTEXIMAGE2DMULTISAMPLEPROC, TexImage2DMultisample)
 
 namespace engine::gl {
 
 #define COURIER_GL_DECLARE(type, name) extern type name;
 COURIER_GL_FUNCTIONS(COURIER_GL_DECLARE)
+COURIER_GL_DESKTOP_FUNCTIONS(COURIER_GL_DECLARE)
 #undef COURIER_GL_DECLARE
 
-// Loads every function of the list from the current context; false (naming the first
-// missing one in `error`) when the driver lacks one.
-bool LoadFunctions(std::string& error);
+// Loads every function of the list from the current context (desktop OpenGL, or OpenGL
+// ES when `es`); false (naming the first missing one in `error`) when the driver lacks one.
+bool LoadFunctions(bool es, std::string& error);
+// Whether the loaded context is OpenGL ES.
+bool UsingEs();
+// The first line(s) of every shader on the loaded context: the GLSL version and, on ES,
+// the precision of floats, ints and samplers.
+const char* ShaderPrelude();
 
 }  // namespace engine::gl

@@ -1,13 +1,20 @@
 #include "engine/render/GlObjects.h"
 
+#include <cstring>
 #include <vector>
 
 namespace engine {
 namespace {
 
+// The version line comes from the prelude, so that one source serves OpenGL and OpenGL ES.
 GLuint Compile(GLenum kind, const char* source, const char* name, std::string& error) {
+    if (std::strncmp(source, "#version", 8) == 0) {
+        error = std::string(name) + " shader names its own version; the prelude gives it";
+        return 0;
+    }
     GLuint s = gl::CreateShader(kind);
-    gl::ShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {gl::ShaderPrelude(), source};
+    gl::ShaderSource(s, 2, parts, nullptr);
     gl::CompileShader(s);
     GLint ok = 0;
     gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -90,11 +97,19 @@ bool GlTarget::Create(int width, int height, int samples, bool depth, std::strin
     if (samples > 1) {
         gl::GenFramebuffers(1, &msFbo_);
         gl::BindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-        gl::GenTextures(1, &msColor_);
-        gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, msColor_);
-        gl::TexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
-        gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
-        gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, msColor_, 0);
+        msColorIsBuffer_ = gl::UsingEs();
+        if (msColorIsBuffer_) {
+            gl::GenRenderbuffers(1, &msColor_);
+            gl::BindRenderbuffer(GL_RENDERBUFFER, msColor_);
+            gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+            gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+        } else {
+            gl::GenTextures(1, &msColor_);
+            gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, msColor_);
+            gl::TexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+            gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+            gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, msColor_, 0);
+        }
         if (depth) {
             gl::GenRenderbuffers(1, &msDepth_);
             gl::BindRenderbuffer(GL_RENDERBUFFER, msDepth_);
@@ -116,7 +131,8 @@ void GlTarget::Destroy() {
     if (msFbo_) gl::DeleteFramebuffers(1, &msFbo_);
     if (texture_) gl::DeleteTextures(1, &texture_);
     if (depth_) gl::DeleteRenderbuffers(1, &depth_);
-    if (msColor_) gl::DeleteTextures(1, &msColor_);
+    if (msColor_ && msColorIsBuffer_) gl::DeleteRenderbuffers(1, &msColor_);
+    else if (msColor_) gl::DeleteTextures(1, &msColor_);
     if (msDepth_) gl::DeleteRenderbuffers(1, &msDepth_);
     fbo_ = texture_ = depth_ = msFbo_ = msColor_ = msDepth_ = 0;
     width_ = height_ = samples_ = 0;

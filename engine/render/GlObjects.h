@@ -32,8 +32,8 @@ public:
     GlTarget& operator=(const GlTarget&) = delete;
     ~GlTarget() { Destroy(); }
     // (Re)creates the buffers at this size. With samples > 1 drawing goes to a multisampled
-    // colour texture (which a shader may read sample by sample) and Resolve() copies it
-    // into the texture.
+    // colour texture (which a shader may read sample by sample; on OpenGL ES 3.0, which has
+    // none, a multisampled render buffer) and Resolve() copies it into the texture.
     bool Create(int width, int height, int samples, bool depth, std::string& error);
     void Destroy();
     bool Matches(int width, int height, int samples) const {
@@ -44,8 +44,8 @@ public:
     // The single-sample framebuffer that holds the texture.
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
-    // The multisampled colour texture, 0 without multisampling.
-    GLuint multisampleTexture() const { return msColor_; }
+    // The multisampled colour texture, 0 without multisampling or on OpenGL ES.
+    GLuint multisampleTexture() const { return msColorIsBuffer_ ? 0 : msColor_; }
     int samples() const { return samples_; }
     void Resolve() const;
     int width() const { return width_; }
@@ -54,6 +54,7 @@ public:
 private:
     GLuint fbo_ = 0, texture_ = 0, depth_ = 0;
     GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
+    bool msColorIsBuffer_ = false;
     int width_ = 0, height_ = 0, samples_ = 0;
 };
 

@@ -1,15 +1,15 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
-#include "engine/render/EnabledList.h"
 
 namespace engine {
 namespace {
 
 const bool kEnumRegistered = RegisterEnum<LightType>({{"Directional", 0}});
 
-EnabledList<Light>& List() {
-    static EnabledList<Light> list(64);
+ComponentRegistry<Light>& List() {
+    static ComponentRegistry<Light> list(ListOrder::Any, 64);
     return list;
 }
 
@@ -19,9 +19,9 @@ glm::vec3 Light::direction() const { return transform().forward(); }
 
 std::span<Light* const> Light::enabledLights() { return List().items(); }
 
-void Light::OnEnable() { List().Add(this, listIndex_); }
+void Light::OnEnable() { List().Add(this, listed_); }
 
-void Light::OnDisable() { List().Remove(listIndex_, &Light::listIndex_); }
+void Light::OnDisable() { List().Remove(listed_); }
 
 void Light::Reflect(TypeBuilder<Light>& t) {
     t.Field("type", &Light::type)

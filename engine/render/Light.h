@@ -9,6 +9,7 @@
 
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 
 namespace engine {
 
@@ -31,14 +32,13 @@ public:
     static std::span<Light* const> enabledLights();
 
     static void Reflect(TypeBuilder<Light>& t);
-    ~Light() override { OnDisable(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    int listIndex_ = -1;
+    RegistrySlot listed_;
 };
 
 }  // namespace engine

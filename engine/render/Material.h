@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/content/Asset.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Material : public Asset {
 public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // linear factors, alpha unused (opaque)
 
-    static void Reflect(TypeBuilder<Material>& t) { t.Field("color", &Material::color); }
+    static void Reflect(TypeBuilder<Material>& t);
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
-#include "engine/render/EnabledList.h"
 
 namespace engine {
 namespace {
 
-EnabledList<MeshRenderer>& List() {
-    static EnabledList<MeshRenderer> list(4096);
+ComponentRegistry<MeshRenderer>& List() {
+    static ComponentRegistry<MeshRenderer> list(ListOrder::Any, 4096);
     return list;
 }
 
@@ -20,9 +20,9 @@ glm::vec4 MeshRenderer::drawColor() const {
 
 std::span<MeshRenderer* const> MeshRenderer::enabledRenderers() { return List().items(); }
 
-void MeshRenderer::OnEnable() { List().Add(this, listIndex_); }
+void MeshRenderer::OnEnable() { List().Add(this, listed_); }
 
-void MeshRenderer::OnDisable() { List().Remove(listIndex_, &MeshRenderer::listIndex_); }
+void MeshRenderer::OnDisable() { List().Remove(listed_); }
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
     t.Field("mesh", &MeshRenderer::mesh)

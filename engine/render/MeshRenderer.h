@@ -8,6 +8,7 @@
 
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 
@@ -29,14 +30,13 @@ public:
     static std::span<MeshRenderer* const> enabledRenderers();
 
     static void Reflect(TypeBuilder<MeshRenderer>& t);
-    ~MeshRenderer() override { OnDisable(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    int listIndex_ = -1;
+    RegistrySlot listed_;
 };
 
 }  // namespace engine

@@ -84,11 +84,11 @@ void QualitySettings::SetRenderPipeline(const RenderPipelineAsset& asset) { Acti
 
 uint32_t QualitySettings::revision() { return State().revision; }
 
-void QualitySettings::Load(const json* section, std::vector<std::string>& errors) {
+void QualitySettings::Load(const json* section, LoadErrors& errors) {
     Levels fresh;
     const size_t before = errors.size();
     auto error = [&](const std::string& where, const std::string& reason) {
-        errors.push_back("project.json: /quality" + where + ": " + reason);
+        errors.Add("project.json: /quality" + where + ": " + reason);
     };
     if (section) {
         if (!section->is_object()) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/Asset.h"
+#include "engine/core/LoadErrors.h"
 #include "engine/core/TypeBuilderFwd.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ public:
 
     // Reads the project's "quality" section (null: the one default level); mistakes are
     // reported as "project.json: /quality...: reason" and leave the default level.
-    static void Load(const nlohmann::json* section, std::vector<std::string>& errors);
+    static void Load(const nlohmann::json* section, LoadErrors& errors);
     // Checks one set of settings; returns an empty text or the reason.
     static std::string Check(const RenderPipelineSettings& s);
 };

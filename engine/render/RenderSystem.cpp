@@ -60,15 +60,16 @@ RenderSystem::RenderSystem(const SystemSetup& setup) {
     Font::Get(Font::Face::Bold);
     if (setup.headless) return;
     WindowSettings settings;
+    settings.openGlEs = setup.openGlEs;
     window_ = Window::Open(settings, startError_);
-    if (window_ && !gl::LoadFunctions(startError_)) window_.reset();
+    if (window_ && !gl::LoadFunctions(settings.openGlEs, startError_)) window_.reset();
     if (window_) renderer_ = Renderer::Create(startError_);
     if (window_) {
         // Pads are optional: without the subsystem the game still plays by keys and touch.
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             Log::Info(std::string("render: no game controller support: ") + SDL_GetError());
         window_->SetEventSink([](const SDL_Event& e) {
-            if (InputSystem* input = InputSystem::current()) input->HandleSdlEvent(e);
+            if (InputSystem* input = InputSystem::Current()) input->HandleSdlEvent(e);
         });
     }
     if (!renderer_) {
@@ -78,7 +79,9 @@ RenderSystem::RenderSystem(const SystemSetup& setup) {
     }
     const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
     const auto* gpu = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
-    Log::Info("render: " + window_->videoDriver() + ", OpenGL " + (version ? version : "?") + " on " +
+    std::string api = version ? version : "?";
+    if (api.rfind("OpenGL", 0) != 0) api = "OpenGL " + api;  // desktop drivers give the number alone
+    Log::Info("render: " + window_->videoDriver() + ", " + api + " on " +
               (gpu ? gpu : "?"));
 }
 

@@ -19,6 +19,11 @@ const bool kLoader = RegisterAssetLoader("RenderTexture", [](const AssetSource& 
 });
 
 }  // namespace
+
+void RenderTexture::Reflect(TypeBuilder<RenderTexture>& t) {
+    t.Field("width", &RenderTexture::width, Need::Required).Field("height", &RenderTexture::height, Need::Required);
+}
+
 }  // namespace engine
 
 COURIER_TYPE(engine::RenderTexture)

@@ -3,7 +3,7 @@
 // Content: {"type": "RenderTexture", "width": 256, "height": 256}. The renderer owns the
 // GPU side; this is the size it is made with.
 #include "engine/content/Asset.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -17,9 +17,7 @@ public:
     int width = 256;   // pixels
     int height = 256;  // pixels
 
-    static void Reflect(TypeBuilder<RenderTexture>& t) {
-        t.Field("width", &RenderTexture::width, Need::Required).Field("height", &RenderTexture::height, Need::Required);
-    }
+    static void Reflect(TypeBuilder<RenderTexture>& t);
 };
 
 }  // namespace engine

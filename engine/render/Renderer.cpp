@@ -435,14 +435,15 @@ void Renderer::RenderShadows(const RenderView& mainView) {
     if (size != shadowSize_) {
         if (!shadowMap_) gl::GenTextures(1, &shadowMap_);
         gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
         SetTextureSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         if (!shadowFbo_) gl::GenFramebuffers(1, &shadowFbo_);
         gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-        gl::DrawBuffer(GL_NONE);
+        const GLenum noColour = GL_NONE;
+        gl::DrawBuffers(1, &noColour);
         gl::ReadBuffer(GL_NONE);
         shadowSize_ = size;
     }
@@ -458,7 +459,6 @@ void Renderer::RenderShadows(const RenderView& mainView) {
     gl::DepthFunc(GL_LEQUAL);
     gl::Disable(GL_CULL_FACE);
     gl::Disable(GL_BLEND);
-    gl::ClearDepth(1.0);
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(2.0f, 4.0f);
@@ -486,7 +486,6 @@ void Renderer::DrawScene(const RenderView& view) {
     gl::DepthMask(GL_TRUE);
     if (view.clear) {
         gl::ClearColor(view.clearColor.x, view.clearColor.y, view.clearColor.z, 1.0f);
-        gl::ClearDepth(1.0);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         gl::Clear(GL_DEPTH_BUFFER_BIT);
@@ -565,8 +564,9 @@ void Renderer::ComposeScene(const PostEffect& effect) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    // A multisampled picture of the frame's size is averaged by the post pass itself.
-    const bool direct = scene_.samples() > 1 && scene_.width() == window_.x && scene_.height() == window_.y;
+    // A multisampled picture of the frame's size is averaged by the post pass itself, where
+    // the shader can read it (not on OpenGL ES 3.0).
+    const bool direct = scene_.multisampleTexture() != 0 && scene_.width() == window_.x && scene_.height() == window_.y;
     if (!direct) scene_.Resolve();
     gl::BindFramebuffer(GL_FRAMEBUFFER, output());
     gl::Viewport(0, 0, window_.x, window_.y);
@@ -583,8 +583,10 @@ void Renderer::ComposeScene(const PostEffect& effect) {
     gl::Uniform3fv(u.vignetteColor, 1, glm::value_ptr(effect.vignetteColor));
     gl::Uniform1f(u.aspect, static_cast<float>(window_.x) / static_cast<float>(window_.y));
     gl::Uniform1i(u.samples, direct ? scene_.samples() : 1);
-    gl::ActiveTexture(GL_TEXTURE4);
-    gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, direct ? scene_.multisampleTexture() : 0);
+    if (direct) {
+        gl::ActiveTexture(GL_TEXTURE4);
+        gl::BindTexture(GL_TEXTURE_2D_MULTISAMPLE, scene_.multisampleTexture());
+    }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, scene_.texture());
     gl::BindVertexArray(emptyVao_);

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
@@ -13,12 +14,8 @@
 namespace engine {
 namespace {
 
-std::vector<VirtualCamera*>& Live() {
-    static std::vector<VirtualCamera*> cameras = [] {
-        std::vector<VirtualCamera*> v;
-        v.reserve(32);
-        return v;
-    }();
+ComponentRegistry<VirtualCamera>& Live() {
+    static ComponentRegistry<VirtualCamera> cameras(ListOrder::Kept, 32);
     return cameras;
 }
 
@@ -65,16 +62,16 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
         .Field("cameraRadius", &VirtualCamera::cameraRadius);
 }
 
-const std::vector<VirtualCamera*>& VirtualCamera::liveCameras() { return Live(); }
+const std::vector<VirtualCamera*>& VirtualCamera::liveCameras() { return Live().items(); }
 
 void VirtualCamera::OnEnable() {
     activationStamp_ = ++nextStamp;
     hasPrevious_ = false;
     state_ = CameraPose{transform().position(), transform().rotation(), fieldOfView};
-    Live().push_back(this);
+    Live().Add(this, listed_);
 }
 
-void VirtualCamera::OnDisable() { std::erase(Live(), this); }
+void VirtualCamera::OnDisable() { Live().Remove(listed_); }
 
 void VirtualCamera::UpdateShot(float dt) {
     state_.fieldOfView = fieldOfView;

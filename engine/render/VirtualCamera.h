@@ -21,6 +21,7 @@
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/RegistrySlot.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ private:
     glm::vec3 dampedTarget_{0.0f};
     bool hasPrevious_ = false;  // false: the next update snaps to the target
     uint64_t activationStamp_ = 0;
+    RegistrySlot listed_;
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Prefs::Use(prefs_.get());
 
     content_ = std::make_unique<Content>(options_.contentDir);
-    std::vector<std::string> errors;
+    LoadErrors errors;
     ready_ = content_->LoadProject(errors) && dataProblem.empty();
     for (const auto& e : errors) Log::Error(e);
 
@@ -57,7 +57,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     auto factories = RegisteredSystems();
     std::stable_sort(factories.begin(), factories.end(),
                      [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
-    const SystemSetup setup{*content_, options_.headless};
+    const SystemSetup setup{*content_, options_.headless, options_.openGlEs};
     for (auto& f : factories)
         if (auto s = f.factory(setup)) systems_.push_back(std::move(s));
 }
@@ -390,7 +390,7 @@ void Engine::UnloadScene(Scene& scene) {
 
 bool Engine::StageScene(AsyncOperation& op) {
     auto staged = std::make_unique<Scene>(op.sceneName_, false);
-    std::vector<std::string> errors;
+    LoadErrors errors;
     if (!content_->BuildScene(op.sceneName_, *staged, errors)) {
         for (const auto& e : errors) Log::Error(e);
         Log::Error("Scene '" + op.sceneName_ + "' couldn't be loaded");
@@ -501,7 +501,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
 
 bool Engine::LoadSceneFromText(std::string_view json, std::string_view label) {
     auto staged = std::make_unique<Scene>(std::string(label), false);
-    std::vector<std::string> errors;
+    LoadErrors errors;
     if (!content_->BuildSceneFromText(json, label, *staged, errors)) {
         for (const auto& e : errors) Log::Error(e);
         return false;

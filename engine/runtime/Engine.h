@@ -39,6 +39,7 @@ struct EngineOptions {
     std::filesystem::path contentDir = COURIER_CONTENT_DIR;
     std::filesystem::path dataDir;  // empty: $XDG_DATA_HOME/courier or ~/.local/share/courier
     bool headless = true;
+    bool openGlEs = false;  // OpenGL ES 3.0 instead of desktop OpenGL 3.3
     uint64_t seed = 1;
     LogLevel stderrLevel = LogLevel::Warning;
     bool logToFile = true;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/LoadErrors.h"
 #include "engine/core/Log.h"
 #include "engine/services/internal/UrlHandler.h"
 
@@ -32,11 +33,11 @@ std::string Printable(std::string_view url) {
     return out;
 }
 
-void ReadStoreLink(const nlohmann::json* value, std::vector<std::string>& errors) {
+void ReadStoreLink(const nlohmann::json* value, LoadErrors& errors) {
     Link().clear();
     if (!value) return;
     if (!value->is_string() || !IsWebLink(value->get<std::string>())) {
-        errors.push_back("project.json: /storeLink: expected an http or https link");
+        errors.Add("project.json: /storeLink: expected an http or https link");
         return;
     }
     Link() = value->get<std::string>();

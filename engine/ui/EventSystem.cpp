@@ -83,25 +83,25 @@ void EventSystem::Reflect(TypeBuilder<EventSystem>& t) {
         .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents);
 }
 
-EventSystem* EventSystem::current() {
-    UiSystem* ui = UiSystem::current();
+EventSystem* EventSystem::Current() {
+    UiSystem* ui = UiSystem::Current();
     return ui ? ui->eventSystem() : nullptr;
 }
 
 void EventSystem::OnEnable() {
-    if (UiSystem* ui = UiSystem::current()) ui->Add(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Add(*this);
     // Selected now, so that the first frame's navigation already starts from it.
     if (!selected_ && firstSelectedGameObject) SetSelectedGameObject(firstSelectedGameObject.tryGet());
 }
 
 void EventSystem::OnDisable() {
-    if (UiSystem* ui = UiSystem::current()) ui->Remove(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Remove(*this);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* obj) { selected_ = Ref<GameObject>(obj); }
 
 GameObject* EventSystem::Raycast(glm::vec2 p) const {
-    const UiSystem* ui = UiSystem::current();
+    const UiSystem* ui = UiSystem::Current();
     if (!ui) return nullptr;
     const Graphic* best = nullptr;
     int bestOrder = 0;

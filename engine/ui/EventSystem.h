@@ -29,7 +29,7 @@ public:
     bool sendNavigationEvents = true;
 
     // The event system enabled most recently, or null. Valid until the end of the frame.
-    static EventSystem* current();
+    static EventSystem* Current();
     // The selected object, or null. Valid until the end of the frame.
     GameObject* currentSelectedGameObject() const { return selected_.tryGet(); }
     void SetSelectedGameObject(GameObject* obj);

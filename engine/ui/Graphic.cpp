@@ -8,11 +8,11 @@ namespace engine {
 RectTransform* Graphic::rectTransform() const { return gameObject().FindComponent<RectTransform>(); }
 
 void Graphic::OnEnable() {
-    if (UiSystem* ui = UiSystem::current()) ui->Add(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Add(*this);
 }
 
 void Graphic::OnDisable() {
-    if (UiSystem* ui = UiSystem::current()) ui->Remove(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Remove(*this);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // times its colour.
 #include <glm/vec4.hpp>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Graphic.h"
 
@@ -14,12 +14,7 @@ public:
     Ref<RenderTexture> texture;  // none: a plain colour rectangle
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height of the texture part shown
 
-    static void Reflect(TypeBuilder<RawImage>& t) {
-        t.Field("color", &RawImage::color)
-            .Field("raycastTarget", &RawImage::raycastTarget)
-            .Field("texture", &RawImage::texture)
-            .Field("uvRect", &RawImage::uvRect);
-    }
+    static void Reflect(TypeBuilder<RawImage>& t);
 };
 
 }  // namespace engine

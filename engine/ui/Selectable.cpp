@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/internal/SelectableFields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -23,13 +24,15 @@ bool Navigable(const Selectable& s) {
 }
 }  // namespace
 
+void Selectable::Reflect(TypeBuilder<Selectable>& t) { ReflectSelectable(t); }
+
 void Selectable::OnEnable() {
     if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject().FindComponent<Graphic>());
-    if (UiSystem* ui = UiSystem::current()) ui->Add(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Add(*this);
 }
 
 void Selectable::OnDisable() {
-    if (UiSystem* ui = UiSystem::current()) ui->Remove(*this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Remove(*this);
     pointerInside_ = pointerDown_ = false;
 }
 
@@ -72,11 +75,11 @@ void Selectable::RefreshTint() {
 }
 
 void Selectable::Select() {
-    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(&gameObject());
+    if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(&gameObject());
 }
 
 bool Selectable::isSelected() const {
-    const EventSystem* es = EventSystem::current();
+    const EventSystem* es = EventSystem::Current();
     return es && es->currentSelectedGameObject() == &gameObject();
 }
 
@@ -89,7 +92,7 @@ Selectable* Selectable::FindSelectable(glm::vec2 dir) const {
         return s && s->IsInteractable() ? s : nullptr;
     }
     const RectTransform* mine = gameObject().FindComponent<RectTransform>();
-    const UiSystem* ui = UiSystem::current();
+    const UiSystem* ui = UiSystem::Current();
     if (!mine || !ui) return nullptr;
     const Rect from = mine->rect();
     // Start from the edge of this control that faces the direction.

@@ -7,8 +7,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -58,24 +59,7 @@ public:
     bool WantsPointerEvent(PointerEventType type) const final;
     void OnPointerEvent(PointerEventType type, const PointerEventData& data) final;
 
-    // Fields every selectable shares, for the Reflect of each control.
-    template <class T>
-    static void ReflectSelectable(TypeBuilder<T>& t) {
-        t.Field("interactable", &Selectable::interactable)
-            .Field("navigation", &Selectable::navigation)
-            .Field("selectOnUp", &Selectable::selectOnUp)
-            .Field("selectOnDown", &Selectable::selectOnDown)
-            .Field("selectOnLeft", &Selectable::selectOnLeft)
-            .Field("selectOnRight", &Selectable::selectOnRight)
-            .Field("targetGraphic", &Selectable::targetGraphic)
-            .Field("normalColor", &Selectable::normalColor)
-            .Field("highlightedColor", &Selectable::highlightedColor)
-            .Field("pressedColor", &Selectable::pressedColor)
-            .Field("selectedColor", &Selectable::selectedColor)
-            .Field("disabledColor", &Selectable::disabledColor)
-            .Method("Select", &Selectable::Select);
-    }
-    static void Reflect(TypeBuilder<Selectable>& t) { ReflectSelectable(t); }
+    static void Reflect(TypeBuilder<Selectable>& t);
 
 protected:
     // The pointer events the control itself takes (a click, a drag), and their handling.

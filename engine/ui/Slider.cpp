@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/internal/SelectableFields.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/ui/SpriteRenderer.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Camera.h"
-#include "engine/render/EnabledList.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -11,18 +11,16 @@ namespace {
 
 const bool kDrawModes = RegisterEnum<SpriteRenderer::DrawMode>({{"Simple", 0}, {"Sliced", 1}});
 
-EnabledList<SpriteRenderer>& List() {
-    static EnabledList<SpriteRenderer> list(1024);
+ComponentRegistry<SpriteRenderer>& List() {
+    static ComponentRegistry<SpriteRenderer> list(ListOrder::Any, 1024);
     return list;
 }
 
 }  // namespace
 
-SpriteRenderer::~SpriteRenderer() { List().Remove(listIndex_, &SpriteRenderer::listIndex_); }
+void SpriteRenderer::OnEnable() { List().Add(this, listed_); }
 
-void SpriteRenderer::OnEnable() { List().Add(this, listIndex_); }
-
-void SpriteRenderer::OnDisable() { List().Remove(listIndex_, &SpriteRenderer::listIndex_); }
+void SpriteRenderer::OnDisable() { List().Remove(listed_); }
 
 std::span<SpriteRenderer* const> SpriteRenderer::enabledRenderers() { return List().items(); }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 
 namespace engine {
 
@@ -33,14 +34,12 @@ public:
 
     static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
-    ~SpriteRenderer() override;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    int listIndex_ = -1;
+    RegistrySlot listed_;
 };
 
 // Marks an object whose signs (sprites and labels below it) are ordered as one: drawn

@@ -1,7 +1,7 @@
 #include "engine/ui/TextLabel.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
-#include "engine/render/EnabledList.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,18 +20,16 @@ const bool kAlignments = RegisterEnum<TextAlignment>({{"TopLeft", 0},
                                                       {"Bottom", 7},
                                                       {"BottomRight", 8}});
 
-EnabledList<TextLabel>& List() {
-    static EnabledList<TextLabel> list(1024);
+ComponentRegistry<TextLabel>& List() {
+    static ComponentRegistry<TextLabel> list(ListOrder::Any, 1024);
     return list;
 }
 
 }  // namespace
 
-TextLabel::~TextLabel() { List().Remove(listIndex_, &TextLabel::listIndex_); }
+void TextLabel::OnEnable() { List().Add(this, listed_); }
 
-void TextLabel::OnEnable() { List().Add(this, listIndex_); }
-
-void TextLabel::OnDisable() { List().Remove(listIndex_, &TextLabel::listIndex_); }
+void TextLabel::OnDisable() { List().Remove(listed_); }
 
 std::span<TextLabel* const> TextLabel::enabledLabels() { return List().items(); }
 
@@ -62,6 +60,14 @@ glm::vec2 TextLabel::renderedLocalSize() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         if (t->gameObject().FindComponent<Canvas>()) return renderedSize();
     return renderedSize() / UiPainter::kWorldLabelUnits;
+}
+
+void TextLabel::Reflect(TypeBuilder<TextLabel>& t) {
+    t.Field("text", &TextLabel::text_)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("color", &TextLabel::color)
+        .Field("alignment", &TextLabel::alignment)
+        .Field("wordWrapping", &TextLabel::wordWrapping);
 }
 
 }  // namespace engine

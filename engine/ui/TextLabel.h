@@ -9,8 +9,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/RegistrySlot.h"
 
 namespace engine {
 
@@ -18,8 +19,6 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 
 class TextLabel : public Component {
 public:
-    ~TextLabel() override;
-
     const std::string& text() const { return text_; }
     void SetText(std::string_view t) {
         if (text_ != t) {
@@ -46,13 +45,7 @@ public:
     // The enabled labels on active objects. Valid until a label is enabled or disabled.
     static std::span<TextLabel* const> enabledLabels();
 
-    static void Reflect(TypeBuilder<TextLabel>& t) {
-        t.Field("text", &TextLabel::text_)
-            .Field("fontSize", &TextLabel::fontSize)
-            .Field("color", &TextLabel::color)
-            .Field("alignment", &TextLabel::alignment)
-            .Field("wordWrapping", &TextLabel::wordWrapping);
-    }
+    static void Reflect(TypeBuilder<TextLabel>& t);
 
 protected:
     void OnEnable() override;
@@ -64,7 +57,7 @@ private:
     mutable float laidOutFontSize_ = 0.0f;
     mutable float laidOutWrap_ = 0.0f;
     mutable glm::vec2 renderedSize_{0.0f};
-    int listIndex_ = -1;
+    RegistrySlot listed_;
 };
 
 }  // namespace engine

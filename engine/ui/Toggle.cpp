@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/internal/SelectableFields.h"
 
 namespace engine {
 

@@ -10,6 +10,11 @@ void UIVirtualButton::OnPointerEvent(PointerEventType type, const PointerEventDa
     else if (type == PointerEventType::Click) buttonClickOutputEvent.Invoke();
 }
 
+void UIVirtualButton::Reflect(TypeBuilder<UIVirtualButton>& t) {
+    t.Field("buttonStateOutputEvent", &UIVirtualButton::buttonStateOutputEvent)
+        .Field("buttonClickOutputEvent", &UIVirtualButton::buttonClickOutputEvent);
+}
+
 }  // namespace engine
 
 COURIER_TYPE(engine::UIVirtualButton)

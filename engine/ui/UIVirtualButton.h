@@ -2,7 +2,7 @@
 // An on-screen button: buttonStateOutputEvent gets true when a pointer goes down on it
 // and false when that pointer is released; buttonClickOutputEvent is called on a click
 // (released over the button).
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/PersistentCalls.h"
 #include "engine/ui/PointerEvents.h"
@@ -19,10 +19,7 @@ public:
     }
     void OnPointerEvent(PointerEventType type, const PointerEventData& data) override;
 
-    static void Reflect(TypeBuilder<UIVirtualButton>& t) {
-        t.Field("buttonStateOutputEvent", &UIVirtualButton::buttonStateOutputEvent)
-            .Field("buttonClickOutputEvent", &UIVirtualButton::buttonClickOutputEvent);
-    }
+    static void Reflect(TypeBuilder<UIVirtualButton>& t);
 };
 
 }  // namespace engine

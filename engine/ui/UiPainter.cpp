@@ -34,7 +34,7 @@ Canvas* NearestCanvas(const GameObject& g) {
 class Painter {
 public:
     explicit Painter(Renderer& r) : r_(r), screenHeight_(static_cast<float>(r.frameSize().y)) {
-        if (const EventSystem* es = EventSystem::current()) selected_ = es->currentSelectedGameObject();
+        if (const EventSystem* es = EventSystem::Current()) selected_ = es->currentSelectedGameObject();
     }
 
     void Add(Canvas* c) {
@@ -233,7 +233,7 @@ void UiPainter::PaintWorldText(Renderer& renderer, const RenderView& view) {
 
 void UiPainter::Paint(Renderer& renderer) {
     Painter painter(renderer);
-    if (const UiSystem* ui = UiSystem::current())
+    if (const UiSystem* ui = UiSystem::Current())
         for (Graphic* g : ui->graphics())
             if (g->isActiveAndEnabled()) painter.Add(NearestCanvas(g->gameObject()));
     for (TextLabel* label : TextLabel::enabledLabels())

@@ -32,7 +32,7 @@ UiSystem::~UiSystem() {
 
 void UiSystem::PollInput() {
     EventSystem* es = eventSystem();
-    InputSystem* input = InputSystem::current();
+    InputSystem* input = InputSystem::Current();
     if (es && input) es->Process(*input);
     for (Selectable* s : selectables_) s->RefreshTint();
 }

@@ -17,7 +17,7 @@ public:
     UiSystem();
     ~UiSystem() override;
     // The running engine's UI system, or null. Valid while that engine lives.
-    static UiSystem* current() { return current_; }
+    static UiSystem* Current() { return current_; }
 
     void PollInput() override;
 

@@ -92,7 +92,7 @@ void MainMission::LateUpdate() {
         deliveryBag->SetActive(false);
         levelCompleted = true;
         if (!effectPlayed2) {
-            if (auto* events = engine::EventSystem::current())
+            if (auto* events = engine::EventSystem::Current())
                 events->SetSelectedGameObject(&playAgainBtn->gameObject());
             completeText->SetText("Delivered");
             deliverGlobalVolume->SetActive(true);

@@ -209,7 +209,7 @@ void ThirdPersonController::Move() {
     const glm::vec3 inputDirection = engine::Vec::Normalized(glm::vec3(_input->move.x, 0.0f, _input->move.y));
 
     if (!noInput) {
-        _targetRotation = std::atan2(inputDirection.x, inputDirection.z) * engine::Mathf::Rad2Deg +
+        _targetRotation = engine::Mathf::Atan2(inputDirection.x, inputDirection.z) * engine::Mathf::Rad2Deg +
                           engine::Quat::EulerAngles(_mainCamera->transform().rotation()).y;
         const float yaw = engine::Quat::EulerAngles(transform().rotation()).y;
         const float rotation = engine::Mathf::SmoothDampAngle(yaw, _targetRotation, _rotationVelocity, RotationSmoothTime,
@@ -293,7 +293,7 @@ void ThirdPersonController::TouchInputs() {
     if (engine::Input::touchCount() <= 0) return;
     const engine::Touch touch = engine::Input::GetTouch(0);
 
-    auto* events = engine::EventSystem::current();
+    auto* events = engine::EventSystem::Current();
     engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     const std::string selectedName = selected ? selected->name() : std::string("Null");
     engine::Log::Info(BoolText(touchRotateCamera));

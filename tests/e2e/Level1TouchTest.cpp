@@ -38,7 +38,7 @@ protected:
         e.code = id;
         e.value = at;
         e.pressed = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-        engine::InputSystem::current()->Queue(e);
+        engine::InputSystem::Current()->Queue(e);
     }
     float CameraYaw() { return engine::Quat::EulerAngles(Find("/Player/VistarigCameraTarget").transform().rotation()).y; }
     float CameraPitch() {

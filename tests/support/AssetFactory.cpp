@@ -22,7 +22,7 @@ std::unique_ptr<engine::Asset> MakeAsset(std::string_view text) {
     }
     std::unique_ptr<engine::Object> made = type->Create();
     auto asset = std::unique_ptr<engine::Asset>(dynamic_cast<engine::Asset*>(made.release()));
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     engine::AssetLoadContext ctx(engine::Engine::Current().content(), "test-asset", errors);
     ctx.ApplyFields(*asset, doc, {"type"});
     for (const auto& e : errors) ADD_FAILURE() << e;

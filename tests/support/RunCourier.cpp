@@ -1,6 +1,7 @@
 #include "support/RunCourier.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/wait.h>
 
 namespace courier::test {
@@ -33,6 +34,7 @@ std::vector<std::string> RunResult::LinesWith(const std::string& part) const {
 RunResult RunCourier(const std::vector<std::string>& args) {
     std::string cmd = Quote(COURIER_BINARY);
     for (const auto& a : args) cmd += " " + Quote(a);
+    if (std::getenv("COURIER_TEST_GLES")) cmd += " --gles";
     cmd += " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");

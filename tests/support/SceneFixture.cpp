@@ -1,5 +1,6 @@
 #include "support/SceneFixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -42,6 +43,8 @@ void SceneFixture::StartEngine(const std::filesystem::path& contentDir, bool hea
     o.stderrLevel = engine::LogLevel::Off;
     o.logToFile = false;
     o.headless = headless;
+    // The render tests run a second time on OpenGL ES (see tests/CMakeLists.txt).
+    o.openGlEs = std::getenv("COURIER_TEST_GLES") != nullptr;
     engine_ = std::make_unique<engine::Engine>(o);
 }
 

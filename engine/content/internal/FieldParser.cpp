@@ -24,7 +24,7 @@ std::string Shown(const json& j) {
 }  // namespace
 
 void FieldParser::Error(const std::string& where, const std::string& reason) {
-    errors_.push_back(source() + ": " + where + ": " + reason);
+    errors_.Add(source(), where, reason);
     failed_ = true;
 }
 

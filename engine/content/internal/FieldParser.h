@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/JsonValues.h"
+#include "engine/core/LoadErrors.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct ValueType;
 
 class FieldParser {
 public:
-    FieldParser(Content& content, std::string file, std::vector<std::string>& errors)
+    FieldParser(Content& content, std::string file, LoadErrors& errors)
         : content_(content), file_(std::move(file)), errors_(errors) {}
 
     // Sets the fields of `obj` from `desc`'s keys except `skip`. `where` is the object path
@@ -75,7 +76,7 @@ private:
     Content& content_;
     std::string file_;
     std::string source_;
-    std::vector<std::string>& errors_;
+    LoadErrors& errors_;
     std::vector<Deferred> deferred_;
     struct Checked {
         Object* obj;

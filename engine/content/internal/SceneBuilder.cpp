@@ -76,7 +76,7 @@ bool Append(json& desc, const char* key, const json& list) {
 
 }  // namespace
 
-SceneBuilder::SceneBuilder(Content& content, std::string file, Scene& scene, std::vector<std::string>& errors,
+SceneBuilder::SceneBuilder(Content& content, std::string file, Scene& scene, LoadErrors& errors,
                            bool checkRequired)
     : content_(content), scene_(scene), parser_(content, std::move(file), errors), checkRequired_(checkRequired) {
     parser_.AllowScenePaths();
@@ -116,7 +116,7 @@ GameObject* SceneBuilder::BuildTemplate(const json& doc) {
 
 bool SceneBuilder::ExpandInstance(const json& instance, json& out, const std::string& where, int depth) {
     const std::string file = instance["prefab"].get<std::string>();
-    std::vector<std::string> errors;
+    LoadErrors errors;
     const json* prefab = content_.ReadJson(file, errors);
     if (!prefab) {
         Error(where, "cannot read template \"" + file + "\"");

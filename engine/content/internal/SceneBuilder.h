@@ -16,7 +16,7 @@ class Transform;
 
 class SceneBuilder {
 public:
-    SceneBuilder(Content& content, std::string file, Scene& scene, std::vector<std::string>& errors,
+    SceneBuilder(Content& content, std::string file, Scene& scene, LoadErrors& errors,
                  bool checkRequired = true);
     // A scene document: {"objects": [...]}.
     bool BuildScene(const nlohmann::json& doc);

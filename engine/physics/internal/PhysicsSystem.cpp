@@ -20,7 +20,7 @@ void MoveThroughMover(GameObject& obj, glm::vec3 delta) {
 }
 
 [[maybe_unused]] const bool registered = RegisterSystem(200, [](const SystemSetup& engine) -> std::unique_ptr<EngineSystem> {
-    std::vector<std::string> errors;
+    LoadErrors errors;
     const PhysicsSettings settings = PhysicsSystem::ReadSettings(engine.content.project().section("physics"), errors);
     for (const auto& e : errors) Log::Error(e);
     return std::make_unique<PhysicsSystem>(settings);
@@ -28,25 +28,25 @@ void MoveThroughMover(GameObject& obj, glm::vec3 delta) {
 
 }  // namespace
 
-PhysicsSettings PhysicsSystem::ReadSettings(const nlohmann::json* section, std::vector<std::string>& errors) {
+PhysicsSettings PhysicsSystem::ReadSettings(const nlohmann::json* section, LoadErrors& errors) {
     PhysicsSettings s;
     if (!section) return s;
     const std::string where = "project.json: /physics";
     if (!section->is_object()) {
-        errors.push_back(where + ": expected an object");
+        errors.Add(where + ": expected an object");
         return s;
     }
     for (const auto& [key, value] : section->items()) {
         if (key == "queriesHitTriggers") {
             if (value.is_boolean()) s.queriesHitTriggers = value.get<bool>();
-            else errors.push_back(where + "/queriesHitTriggers: expected true or false");
+            else errors.Add(where + "/queriesHitTriggers: expected true or false");
         } else if (key == "gravity") {
             const bool ok = value.is_array() && value.size() == 3 &&
                             std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); });
             if (ok) s.gravity = glm::vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
-            else errors.push_back(where + "/gravity: expected three numbers");
+            else errors.Add(where + "/gravity: expected three numbers");
         } else {
-            errors.push_back(where + "/" + key + ": unknown key");
+            errors.Add(where + "/" + key + ": unknown key");
         }
     }
     return s;

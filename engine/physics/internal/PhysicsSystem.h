@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/LoadErrors.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
 
     // Reads the project's "physics" section (null: none); each problem is added to errors
     // and leaves that setting at its default.
-    static PhysicsSettings ReadSettings(const nlohmann::json* section, std::vector<std::string>& errors);
+    static PhysicsSettings ReadSettings(const nlohmann::json* section, LoadErrors& errors);
 
 private:
     std::unique_ptr<PhysicsWorld> world_;

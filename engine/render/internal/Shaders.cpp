@@ -2,8 +2,7 @@
 
 namespace engine::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kLitVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
@@ -32,8 +31,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* const kLitFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColor;
 in vec4 vShadow;
@@ -81,8 +79,7 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
@@ -93,12 +90,10 @@ void main() {
 }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
-void main() {}
+const char* const kShadowFragment = R"(void main() {}
 )";
 
-const char* const kPostVertex = R"(#version 330 core
-out vec2 vUv;
+const char* const kPostVertex = R"(out vec2 vUv;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vUv = p;
@@ -106,10 +101,11 @@ void main() {
 }
 )";
 
-const char* const kPostFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kPostFragment = R"(in vec2 vUv;
 uniform sampler2D uScene;
-uniform sampler2DMS uSceneSamples;  // read in place of uScene when uSamples > 1
+#ifndef GL_ES
+uniform sampler2DMS uSceneSamples;  // read in place of uScene when uSamples > 1 (OpenGL ES 3.0 has none)
+#endif
 uniform int uSamples;               // the multisampled picture is the frame's size: no resolve pass
 uniform vec3 uTint;
 uniform float uSaturation;
@@ -119,11 +115,15 @@ uniform vec3 uVignetteColor;
 uniform float uAspect;          // width / height
 out vec4 fragColor;
 vec3 SceneColor() {
-    if (uSamples <= 1) return texture(uScene, vUv).rgb;
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < uSamples; ++i) sum += texelFetch(uSceneSamples, p, i).rgb;
-    return sum / float(uSamples);
+#ifndef GL_ES
+    if (uSamples > 1) {
+        ivec2 p = ivec2(gl_FragCoord.xy);
+        vec3 sum = vec3(0.0);
+        for (int i = 0; i < uSamples; ++i) sum += texelFetch(uSceneSamples, p, i).rgb;
+        return sum / float(uSamples);
+    }
+#endif
+    return texture(uScene, vUv).rgb;
 }
 void main() {
     vec3 c = SceneColor() * uTint;
@@ -139,8 +139,7 @@ void main() {
 }
 )";
 
-const char* const kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;  // pixels from the top-left
+const char* const kUiVertex = R"(layout(location = 0) in vec2 aPosition;  // pixels from the top-left
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;     // 0 image, 1 regular text, 2 bold text
@@ -156,8 +155,7 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kUiFragment = R"(in vec2 vUv;
 in vec4 vColor;
 in float vMode;
 uniform sampler2D uImage;

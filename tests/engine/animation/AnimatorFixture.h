@@ -81,7 +81,7 @@ class AnimatorFixture : public SceneFixture {
 protected:
     // A controller from JSON text; fails the test when it does not load.
     engine::AnimatorController& MakeController(std::string_view json = kTestController) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         auto c = engine::AnimatorController::FromJsonText(json, "test-controller", errors);
         EXPECT_TRUE(c) << (errors.empty() ? std::string() : errors.front());
         controllers_.push_back(std::move(c));

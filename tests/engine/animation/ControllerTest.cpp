@@ -23,7 +23,7 @@ TEST_P(ControllerErrorTest, AContentMistakeIsRefusedWithWhereAndWhy) {
     const std::string json = std::string(R"({"type": "AnimatorController",
         "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Go", "type": "Trigger"}], "layers": )") +
                              GetParam().layers + "}";
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     EXPECT_FALSE(AnimatorController::FromJsonText(json, "bad.json", errors));
     ASSERT_FALSE(errors.empty());
     bool found = false;
@@ -70,7 +70,7 @@ TEST(ControllerFileTest, AControllerFileWithAMistakeIsReportedWithItsPath) {
     std::ofstream(dir / "assets/animators/Bad.json")
         << R"({"type": "AnimatorController", "layers": [{"name": "Base", "states": [{"name": "Idle", "length": 0}]}]})";
     engine::Content content(dir);
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     EXPECT_EQ(content.LoadAsset("assets/animators/Bad.json", errors), nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "assets/animators/Bad.json: /layers/Base/states/Idle.length: must be more than 0 seconds");
@@ -79,7 +79,7 @@ TEST(ControllerFileTest, AControllerFileWithAMistakeIsReportedWithItsPath) {
 
 TEST(ControllerFileTest, ATextNestedTooDeepIsRefusedInsteadOfOverflowingTheStack) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     EXPECT_FALSE(AnimatorController::FromJsonText(R"({"type": "AnimatorController", "layers": )" + deep + "}", "deep.json", errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "deep.json: lists and objects nest deeper than 64 levels");

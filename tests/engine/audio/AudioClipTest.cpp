@@ -198,7 +198,7 @@ TEST_F(SoundContentTest, ABrokenSoundFileIsALoadErrorWithTheFileAndPlace) {
     content.Write("assets/sounds/Broken.wav", "RIFF");
     content.Write("assets/sounds/Plain.json", R"({"type": "AudioClip"})");
     StartEngine(content.dir());
-    const std::vector<std::string> errors = engine().content().ValidateAll();
+    const engine::LoadErrors errors = engine().content().ValidateAll();
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "assets/sounds/Bad.json: /duration: must be from 0.005 to 10"),
               errors.end());

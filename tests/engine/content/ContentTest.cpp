@@ -28,9 +28,9 @@ protected:
     std::vector<std::string> ErrorsOf(const std::string& sceneJson, const std::string& name) {
         Write("scenes/" + name + ".json", sceneJson);
         engine::Scene scratch("scratch", false);
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         engine().content().BuildScene(name, scratch, errors);
-        return errors;
+        return errors.lines();
     }
     std::filesystem::path content_;
 };
@@ -164,7 +164,7 @@ TEST_F(ContentTest, AMistakeInsideATemplateNamesTheTemplateFileAndTheInstance) {
 TEST_F(ContentTest, ContentFilesAreCheckedWithoutThrowingAndLinksMayNotLeaveTheFolder) {
     EXPECT_FALSE(engine().content().SceneExists(std::string(300, 'a')));
     engine::Scene scratch("scratch", false);
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     EXPECT_FALSE(engine().content().BuildScene(std::string(300, 'a'), scratch, errors));
     ASSERT_EQ(errors.size(), 1u);
 

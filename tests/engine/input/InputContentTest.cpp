@@ -14,7 +14,7 @@ struct Case {
     const char* error;  // a part of the first error
 };
 
-std::string First(const std::vector<std::string>& errors) { return errors.empty() ? "(no error)" : errors.front(); }
+std::string First(const engine::LoadErrors& errors) { return errors.empty() ? "(no error)" : errors.front(); }
 
 class InputContentTest : public SceneFixture {};
 
@@ -58,7 +58,7 @@ TEST_F(InputContentTest, ScriptMistakesNameTheScriptAndTheEntry) {
     };
     auto& input = *engine().system<engine::InputSystem>();
     for (const Case& c : cases) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         EXPECT_FALSE(input.LoadScriptText(c.text, "test-script", errors)) << c.text;
         EXPECT_NE(First(errors).find(c.error), std::string::npos) << c.text << "\n  gave: " << First(errors);
     }
@@ -94,7 +94,7 @@ TEST_F(InputContentTest, ActionAssetMistakesNameTheFileAndThePlace) {
             << R"({"type": "InputActionAsset", "controlSchemes": [{"name": "KeyboardMouse", "devices": ["Keyboard", "Mouse"]},
                    {"name": "Gamepad", "devices": ["Gamepad"]}], "actions": [)" << c.text << "]}";
         engine::Content content(dir);
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         EXPECT_EQ(content.LoadAsset("assets/x.json", errors), nullptr) << c.text;
         EXPECT_NE(First(errors).find(c.error), std::string::npos) << c.text << "\n  gave: " << First(errors);
     }

@@ -18,7 +18,7 @@ class LegacyInputTest : public SceneFixture {
 protected:
     engine::InputSystem& input() { return *engine().system<engine::InputSystem>(); }
     void Play(std::string_view script) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         ASSERT_TRUE(input().LoadScriptText(script, "test-script", errors)) << (errors.empty() ? "" : errors[0]);
     }
     // One letter per frame: '.' up, 'D' went down, 'H' held, 'U' went up.

@@ -12,7 +12,7 @@ constexpr const char* kPlayerScene = R"({"objects": [{"name": "Player", "compone
     {"type": "PlayerInput", "actions": "assets/input/PlayerControls.json"},
     {"type": "ActionProbe"}]}]})";
 
-std::string Join(const std::vector<std::string>& lines) {
+std::string Join(const engine::LoadErrors& lines) {
     std::string all;
     for (const auto& l : lines) all += l + "\n";
     return all;
@@ -26,7 +26,7 @@ protected:
     }
     engine::InputSystem& input() { return *engine().system<engine::InputSystem>(); }
     void Play(std::string_view script) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         ASSERT_TRUE(input().LoadScriptText(script, "test-script", errors)) << Join(errors);
     }
 };

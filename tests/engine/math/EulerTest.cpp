@@ -59,4 +59,25 @@ TEST(MathHelpers, EngineSemantics) {
     EXPECT_NEAR(x, 10, 1e-3);
 }
 
+TEST(MathHelpers, SlerpTurnsTheShortWayAndBlendsNearlyEqualRotationsLinearly) {
+    using engine::Quat::Slerp;
+    const glm::vec3 ahead(0, 0, 1);
+    struct Case {
+        glm::quat a, b;
+        float t;
+        float yaw;  // of the result
+    } cases[] = {
+        {Euler(0, 0, 0), Euler(0, 90, 0), 0.5f, 45},
+        {Euler(0, 0, 0), -Euler(0, 90, 0), 0.5f, 45},   // the same end, written the long way round
+        {Euler(0, 350, 0), Euler(0, 10, 0), 0.5f, 0},   // across north, not through south
+        {Euler(0, 0, 0), Euler(0, 90, 0), 2.0f, 90},    // t is clamped
+        {Euler(0, 30, 0), Euler(0, 30.001f, 0), 0.5f, 30.0005f},
+    };
+    for (const auto& c : cases) {
+        const glm::vec3 d = Slerp(c.a, c.b, c.t) * ahead;
+        EXPECT_NEAR(glm::length(Slerp(c.a, c.b, c.t)), 1.0f, 1e-6f);
+        EXPECT_TRUE(Near(d, Euler(0, c.yaw, 0) * ahead, 1e-5f)) << c.yaw;
+    }
+}
+
 }  // namespace

@@ -69,11 +69,11 @@ TEST(PhysicsSettingsTest, ReadsTheProjectSectionAndNamesEachMistake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         const nlohmann::json section = nlohmann::json::parse(c.json);
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         const engine::PhysicsSettings s = engine::PhysicsSystem::ReadSettings(&section, errors);
         EXPECT_EQ(s.queriesHitTriggers, c.hitTriggers);
         EXPECT_EQ(s.gravity, c.gravity);
-        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(errors.lines(), c.errors);
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(CameraTest, ARenderTextureOfContentNeedsASensibleSize) {
     content.Write("assets/Wide.json", R"({"type": "RenderTexture", "width": 9000, "height": 256})");
     content.Write("assets/NoHeight.json", R"({"type": "RenderTexture", "width": 256})");
     StartEngine(content.dir());
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     EXPECT_NE(engine().content().LoadAsset("assets/Good.json", errors), nullptr);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(engine().content().LoadAsset("assets/Wide.json", errors), nullptr);

@@ -79,11 +79,11 @@ TEST_F(QualitySettingsTest, MistakesInTheQualitySectionAreReportedWithTheirPlace
         {R"({"levels": [{"name": "A"}], "default": 4294967296})", "project.json: /quality/default: expected the index of a level"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         QualitySettings::Load(nullptr, errors);
         const auto section = nlohmann::json::parse(c.section);
         QualitySettings::Load(&section, errors);
-        EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.section;
+        EXPECT_EQ(errors.lines(), std::vector<std::string>{c.error}) << c.section;
         EXPECT_EQ(QualitySettings::names(), std::vector<std::string>{"Default"}) << "a broken section leaves the default level";
     }
 }
@@ -96,7 +96,7 @@ TEST_F(QualitySettingsTest, ABrokenSectionFailsValidation) {
     StartEngine(content.dir());
     EXPECT_FALSE(engine().ready());
     const auto errors = engine().content().ValidateAll();
-    EXPECT_EQ(errors, std::vector<std::string>{"project.json: /quality/levels[3]: msaa must be 1, 2, 4 or 8"});
+    EXPECT_EQ(errors.lines(), std::vector<std::string>{"project.json: /quality/levels[3]: msaa must be 1, 2, 4 or 8"});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Screenshots: from code and from the command line, read back as PNG files.
 #include "RenderFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #pragma GCC diagnostic push
@@ -90,6 +92,41 @@ TEST(ScreenshotCommandLine, TheLastFrameIsWrittenAfterTheFramesAndNeverHeadless)
     const auto refused = RunCourier({"--headless", "--screenshot", file.string()});
     EXPECT_EQ(refused.exitCode, 2) << refused.out;
     EXPECT_FALSE(refused.LinesWith("cannot go with --headless").empty()) << refused.out;
+    std::filesystem::remove_all(data);
+}
+
+// The phone's OpenGL ES path draws level 1 as the desktop path does, up to rounding in the
+// shaders.
+TEST(RenderPaths, LevelOneLooksTheSameOnOpenGlAndOnOpenGlEs) {
+    const auto data = MakeTempDir("paths");
+    auto shoot = [&](const std::string& name, bool es) {
+        // A fixed frame time, so that both runs show the same moment (the countdown too).
+        std::vector<std::string> args{"--screenshot", (data / (name + ".png")).string(), "--scene", "1", "--frames", "12",
+                                      "--fixed-dt", "0.0277778", "--data-dir", (data / name).string(), "--log-level", "info"};
+        if (es) args.push_back("--gles");
+        return RunCourier(args);
+    };
+    const auto gl = shoot("gl", false);
+    if (gl.exitCode == 1 && !gl.LinesWith("no window").empty()) GTEST_SKIP() << "no offscreen OpenGL context: " << gl.out;
+    const auto es = shoot("es", true);
+    ASSERT_EQ(gl.exitCode, 0) << gl.out;
+    ASSERT_EQ(es.exitCode, 0) << es.out;
+    EXPECT_EQ(gl.LinesWith("OpenGL ES 3.").size(), 0u) << gl.out;
+    EXPECT_EQ(es.LinesWith("OpenGL ES 3.").size(), 1u) << es.out;
+
+    const Png a(data / "gl.png"), b(data / "es.png");
+    ASSERT_EQ(a.width, 1280);
+    ASSERT_EQ(b.width, a.width);
+    ASSERT_EQ(b.height, a.height);
+    long total = 0;
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) {
+        const int d = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+        total += d;
+        most = std::max(most, d);
+    }
+    EXPECT_LE(most, 4) << "the largest difference of a colour channel";
+    EXPECT_LT(double(total) / double(a.rgba.size()), 0.1) << "the mean difference of a colour channel";
     std::filesystem::remove_all(data);
 }
 

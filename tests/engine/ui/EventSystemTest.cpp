@@ -38,12 +38,12 @@ protected:
         LoadScene(kMenu);
     }
     void Play(std::string_view script) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScriptText(script, "test-script", errors))
             << (errors.empty() ? "" : errors[0]);
     }
     std::string Selected() {
-        engine::GameObject* s = engine::EventSystem::current()->currentSelectedGameObject();
+        engine::GameObject* s = engine::EventSystem::Current()->currentSelectedGameObject();
         return s ? s->name() : "none";
     }
 };

@@ -48,7 +48,7 @@ protected:
         LoadScene(kControls);
     }
     void Play(std::string_view script) {
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScriptText(script, "test-script", errors))
             << (errors.empty() ? "" : errors[0]);
     }

@@ -55,7 +55,7 @@ TEST_F(WidgetTest, ASliderFollowsAPointerAlongItAndTheArrowKeysWhileSelected) {
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Volume", "components": [{"type": "RectTransform", "sizeDelta": [400, 40]}, {"type": "Image"},
           {"type": "Slider", "onValueChanged": [{"target": "/Probe", "component": "CallProbe", "method": "Amount"}]}]}]}]})");
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScriptText(R"({"entries": [
         {"time": 0.0, "touches": [{"id": 0, "position": [860, 540], "phase": "Began"}]},
         {"time": 0.05, "touches": [{"id": 0, "position": [1060, 545], "phase": "Moved"}]},

@@ -93,7 +93,7 @@ TEST_F(SignContentTest, SpriteFileMistakesAreLoadErrorsWithTheirPlace) {
     content.Write("assets/sprites/Size.json", R"({"type": "Sprite", "size": [0, 1]})");
     content.Write("assets/sprites/Polygon.json", R"({"type": "Sprite", "shapes": [{"shape": "Polygon", "points": [[0, 0], [1, 1]]}]})");
     StartEngine(content.dir());
-    const std::vector<std::string> errors = engine().content().ValidateAll();
+    const std::vector<std::string> errors = engine().content().ValidateAll().lines();
     const std::vector<std::string> expected = {
         "assets/sprites/Kind.json: /Sprite.shapes[0].shape: expected Rect, Circle, Arc, Polygon or RoundedBox",
         "assets/sprites/Key.json: /Sprite.shapes[0].radios: unknown key",

@@ -56,7 +56,7 @@ TEST_F(MainMissionTest, CollectCarryAndHandOverShowTheirTextsAndObjectsAtTheEndO
     EXPECT_FALSE(Shown("/DeliveryZone"));
     EXPECT_FALSE(Shown("/Player/Bag"));
     EXPECT_EQ(Label("/LevelCompleteCanvas/Heading"), "Delivered");
-    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), &Find("/LevelCompleteCanvas/PlayAgainButton"));
+    EXPECT_EQ(engine::EventSystem::Current()->currentSelectedGameObject(), &Find("/LevelCompleteCanvas/PlayAgainButton"));
     EXPECT_TRUE(Shown("/Effects/DeliverVolume"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Content.h"
+#include "engine/core/LoadErrors.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "game/mission/NpcFixture.h"
@@ -76,9 +77,9 @@ TEST_F(NpcHealthTest, TheBuyerIsUnhurtBeforeTheHandOverAndTakesTheWaitingHitAfte
 TEST_F(NpcHealthTest, TheRiflesBulletHitsAPasserByOnceAndIsGone) {
     Load(NpcJson({"Walker", kSpot, R"("dialogueNpc": ["A", "B"])", 3}));
     Step();
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     const engine::GameObject* bullet = engine().content().LoadTemplate("prefabs/Bullet.json", errors);
-    ASSERT_TRUE(bullet) << ::testing::PrintToString(errors);
+    ASSERT_TRUE(bullet) << ::testing::PrintToString(errors.lines());
     // Fired from 3 units in front of the passer-by's chest, straight at it.
     engine::Object::Instantiate(*bullet, kSpot + glm::vec3(0, 1.2f, -3), engine::Quat::identity());
     Step(10);

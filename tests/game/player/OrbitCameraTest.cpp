@@ -23,7 +23,7 @@ protected:
         e.code = 0;
         e.value = at;
         e.pressed = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-        engine::InputSystem::current()->Queue(e);
+        engine::InputSystem::Current()->Queue(e);
     }
 };
 

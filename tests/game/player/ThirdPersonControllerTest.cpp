@@ -138,7 +138,7 @@ TEST_F(ControllerTest, TheCountdownIsRefusedAtLoadOutsideZeroToADay) {
         std::string text = yard;
         text.replace(text.find(given), given.size(), std::string(R"("gameTimer": )") + value);
         engine::Scene scratch("scratch", false);
-        std::vector<std::string> errors;
+        engine::LoadErrors errors;
         engine().content().BuildSceneFromText(text, "yard", scratch, errors);
         ASSERT_EQ(errors.size(), 1u) << value;
         EXPECT_NE(errors[0].find("/Player/ThirdPersonController: gameTimer must lie between 0 and 86400 seconds"),
@@ -201,7 +201,7 @@ TEST_F(ControllerTest, ALandingClipIsOptionalAndATimerLabelIsNeededOnlyWhileACou
     EXPECT_EQ(CountLogContaining("MissingReference", engine::LogLevel::Error), 0);
 
     engine::Scene scratch("scratch", false);
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     engine().content().BuildSceneFromText(YardWith("ThirdPersonController", R"({"gameTimer": 120, "gameTimerText": null})"), "no-label",
                                           scratch, errors);
     ASSERT_EQ(errors.size(), 1u);

@@ -124,7 +124,7 @@ TEST_F(TppShooterControllerTest, AimingShowsTheAimCameraRifleCrosshairAndFireBut
 TEST_F(TppShooterControllerTest, TheOnScreenAimAndFireButtonsAimAndFire) {
     // Screen pixels from the bottom-left corner; the HUD's reference size is the screen's.
     // The level-complete screen covers everything until the first frame hides it.
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     ASSERT_TRUE(engine().system<engine::InputSystem>()->LoadScriptText(R"({"entries": [
         {"time": 0.1, "touches": [{"id": 0, "position": [1760, 360], "phase": "Began"}]},
         {"time": 0.2, "touches": [{"id": 1, "position": [260, 560], "phase": "Began"}]},

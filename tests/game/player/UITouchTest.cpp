@@ -20,7 +20,7 @@ protected:
         e.code = finger;
         e.value = at;
         e.pressed = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-        engine::InputSystem::current()->Queue(e);
+        engine::InputSystem::Current()->Queue(e);
         Step();
     }
     engine::GameObject& Marker() { return Find("/HUD/TouchMarker/Marker"); }

@@ -93,7 +93,7 @@ TEST_F(PlayerResultTest, EachStarBandShowsItsHeadingAndThatManyStars) {
 
 TEST_F(PlayerResultTest, AGapInTheStarIconsIsRefusedAtLoad) {
     engine::Scene scratch("scratch", false);
-    std::vector<std::string> errors;
+    engine::LoadErrors errors;
     const std::string stars = R"(["/LevelCompleteCanvas/Stars/Star1", null, "/LevelCompleteCanvas/Stars/Star3",
         "/LevelCompleteCanvas/Stars/Star4", "/LevelCompleteCanvas/Stars/Star5"])";
     engine().content().BuildSceneFromText(YardWith("Player", R"({"thisLevel": 1, "ratingStar": )" + stars + "}"), "gap",

@@ -21,7 +21,7 @@ inline void QueueStick(engine::GamepadAxis axis, float value) {
     e.device = engine::InputDevice::Gamepad;
     e.code = static_cast<int>(axis);
     e.value = {value, 0.0f};
-    engine::InputSystem::current()->Queue(e);
+    engine::InputSystem::Current()->Queue(e);
 }
 
 class AxisWalkerFixture : public SceneFixture {

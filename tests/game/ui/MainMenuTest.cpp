@@ -36,7 +36,7 @@ protected:
     }
     bool Shown(const std::string& path) { return Find(path).activeSelf(); }
     std::string Text(const std::string& path) { return Get<engine::TextLabel>(path).text(); }
-    engine::GameObject* Selected() { return engine::EventSystem::current()->currentSelectedGameObject(); }
+    engine::GameObject* Selected() { return engine::EventSystem::Current()->currentSelectedGameObject(); }
     MenuUiManager& Menu() { return Get<MenuUiManager>("/MenuUi"); }
     static std::string Slot(const char* kind, int n) { return std::string("/LevelCanvas/Grid/") + kind + std::to_string(n); }
 };

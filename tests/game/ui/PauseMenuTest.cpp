@@ -29,7 +29,7 @@ protected:
         Step();
     }
     bool Paused() { return Find("/PauseMenu").activeSelf(); }
-    engine::GameObject* Selected() { return engine::EventSystem::current()->currentSelectedGameObject(); }
+    engine::GameObject* Selected() { return engine::EventSystem::Current()->currentSelectedGameObject(); }
     UiManagerScript& Ui() { return Get<UiManagerScript>("/LevelFlow/UiManager"); }
     void Deliver() {
         Find("/Player").transform().SetPosition({0, 0, 44});

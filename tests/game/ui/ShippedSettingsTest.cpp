@@ -87,7 +87,7 @@ TEST_F(ShippedSettingsTest, TheGameplayTogglesSwapAndSetTheInputsTheyName) {
     EXPECT_TRUE(Shown(std::string(kGameplay) + "UiButtonSprintOn") && Shown(std::string(kGameplay) + "SprintOnHint"));
     EXPECT_FALSE(Shown(std::string(kGameplay) + "UiButtonSprintOff") || Shown(std::string(kGameplay) + "SprintOffHint"));
     EXPECT_TRUE(inputs.sprint);
-    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), &Find(std::string(kGameplay) + "UiButtonSprintOn"))
+    EXPECT_EQ(engine::EventSystem::Current()->currentSelectedGameObject(), &Find(std::string(kGameplay) + "UiButtonSprintOn"))
         << "the selection moves to the button that took its place";
     Press(std::string(kGameplay) + "UiButtonSprintOn");
     EXPECT_FALSE(inputs.sprint);
@@ -128,10 +128,10 @@ TEST_F(ShippedSettingsTest, TheMenuCarriesTheSoundPanelTheMessagesTheShareButton
 
     Open("Menu");  // the second start
     EXPECT_TRUE(Shown("/RateCanvas"));
-    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), &Find("/RateCanvas/Panel/LaterButton"));
+    EXPECT_EQ(engine::EventSystem::Current()->currentSelectedGameObject(), &Find("/RateCanvas/Panel/LaterButton"));
     Press("/RateCanvas/Panel/LaterButton");
     EXPECT_FALSE(Shown("/RateCanvas"));
-    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), &Find("/MenuCanvas/MainPanel/PlayButton"));
+    EXPECT_EQ(engine::EventSystem::Current()->currentSelectedGameObject(), &Find("/MenuCanvas/MainPanel/PlayButton"));
     EXPECT_EQ(engine::Prefs::GetInt("LogInCount"), 2);
 }
 
