@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Writes content/scenes/2.json and 3.json: each level's own layout (obstacles, package,
-# delivery zone, buyer, countdown, level number), with every other root object (cameras,
+# delivery zone, buyer and passers-by, countdown, level number), with every other root object (cameras,
 # HUD, effects, result screens, loader, pause menu, game services...) copied from level 1,
 # so the three levels share one HUD and set of screens. Run it again after changing level 1's
 # shared objects; the levels' input scripts in content/input/ are tuned to these layouts.
@@ -49,8 +49,18 @@ def package(pos):
     o = root("Package"); o["position"] = list(pos); return o
 def zone(pos):
     o = root("DeliveryZone"); o["position"] = list(pos); return o
-def buyer(pos, yaw):
-    o = root("Buyer"); o["position"] = list(pos); o["rotation"] = [0, yaw, 0]; return o
+def npc(name, pos, yaw, lines=None, **interactable):
+    # An NPC from level 1's buyer: a passer-by with its own lines, or with the buyer's
+    # mood lines when `lines` is None; `interactable` sets more NpcInteractable fields.
+    o = root("Buyer"); o["name"] = name; o["position"] = list(pos); o["rotation"] = [0, yaw, 0]
+    fields = o["overrides"][""]["components"]["NpcInteractable"]
+    if lines is not None:
+        fields.pop("isCustomer", None); fields.pop("dialogueCustormerNpc", None)
+        fields["dialogueNpc"] = lines
+    fields.update(interactable)
+    return o
+def buyer(pos, yaw, **interactable):
+    return npc("Buyer", pos, yaw, **interactable)
 
 def player(level, timer):
     p = root("Player")
@@ -59,16 +69,16 @@ def player(level, timer):
     comps["Player"]["thisLevel"] = level
     return p
 
-LEVEL_OWN = ("Level", "DropTower", "Package", "DeliveryZone", "Buyer", "Player",
+LEVEL_OWN = ("Level", "DropTower", "Package", "DeliveryZone", "Buyer", "PasserBy", "PasserByStart", "Player",
              # level 1's drones and hazards stand where its track needs them
              "Drones", "SpawnSite", "ElectricFence", "DeathWalls", "HealthPickup")
 
-def level(n, timer, geometry, pkg, zn, by, next_scene, ground):
+def level(n, timer, geometry, pkg, zn, by, next_scene, ground, people):
     # Every root of level 1 but its own layout, in level 1's order; the layout goes where
     # level 1 has its own.
     own = [{"name": "Level", "children": [box("Ground", "Ground", ground[0], ground[1], [0.36, 0.42, 0.34, 1])] + geometry +
                                           edges(ground)},
-           package(pkg), zone(zn), buyer(*by)]
+           package(pkg), zone(zn), by] + people
     objs = []
     for o in lvl1["objects"]:
         name = o.get("name")
@@ -95,7 +105,11 @@ level(2, 150, [
     box("WallLeft", "Default", (-2.5, 1.5, 30), (1, 3, 80), GREY),
     box("WallRight", "Default", (2.5, 1.5, 30), (1, 3, 80), GREY),
     box("WallEnd", "Default", (0, 1.5, 69.5), (6, 3, 1), GREY),
-], (0, 0, 42), (0, 0, 60), ((0, 0, 63), 180), "3", ((0, -0.5, 30), (40, 1, 90)))
+], (0, 0, 42), (0, 0, 60), buyer((0, 0, 63), 180), "3", ((0, -0.5, 30), (40, 1, 90)), [
+    npc("PasserBy", (-1.5, 0, 12), 90, ["Rooftops next, they say.", "Hi there.", "Not you again.", "Out of my way!"]),
+    npc("Lookout", (1.5, 0, 45), -90, ["Hm."], overrideDialogueNpc=True,
+        overrideDialogueCustormerNpc="The buyer waits past the red wall.", iconType="Neutral", reactionAnimation="Talk"),
+])
 
 # Level 3: a yard with a corner: up onto a box, step down the far side, the package by the
 # corner, then right along the fence: step up, vault, climb, and the buyer at the far end.
@@ -110,5 +124,11 @@ level(3, 150, [
     box("FenceNorth", "Default", (19, 0.5, 32.5), (44, 1, 1), GREY),
     box("FenceSouth", "Default", (21, 0.5, 27.5), (38, 1, 1), GREY),
     box("FenceEnd", "Default", (41.5, 0.5, 30), (1, 1, 6), GREY),
-], (0, 0, 29.5), (35, 0, 30), ((38, 0, 30), -90), "Menu", ((18, -0.5, 18), (60, 1, 50)))
+], (0, 0, 29.5), (35, 0, 30),
+   buyer((38, 0, 30), -90, overrideDialogueNpc=True, overrideDialogueCustormerNpc="Come back any time!",
+         iconType="Happy", reactionAnimation="Talk"),
+   "Menu", ((18, -0.5, 18), (60, 1, 50)), [
+    npc("PasserBy", (-1.5, 0, 4), 90, ["Up on the box, then!", "Busy yard today.", "Not again...", "Keep off my fence!"]),
+    npc("PasserByCorner", (-1.2, 0, 27), 45, ["Nice corner, right?", "The buyer's that way.", "Hmph.", "Go away!"]),
+])
 print("make-levels: wrote content/scenes/2.json and 3.json")

@@ -3,7 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,12 @@ glm::vec2 TextLabel::renderedSize() const {
     if (layoutDirty_ || laidOutFontSize_ != fontSize || laidOutWrap_ != wrapWidth())
         const_cast<TextLabel*>(this)->ForceMeshUpdate();
     return renderedSize_;
+}
+
+glm::vec2 TextLabel::renderedLocalSize() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (t->gameObject().FindComponent<Canvas>()) return renderedSize();
+    return renderedSize() / UiPainter::kWorldLabelUnits;
 }
 
 void TextLabel::Reflect(TypeBuilder<TextLabel>& t) {

@@ -31,6 +31,9 @@ public:
     // The size of the laid-out text in the label's units (reference pixels): the widest
     // line and the height of its lines, from the font's real metrics (headless too).
     glm::vec2 renderedSize() const;
+    // The same in its object's local units: as renderedSize() under a canvas; for text in
+    // the world, divided by the label units to a local unit (ui/UiPainter.h).
+    glm::vec2 renderedLocalSize() const;
     // The width lines wrap at, in the label's units (0: no wrapping).
     float wrapWidth() const;
 

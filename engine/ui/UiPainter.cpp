@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldSignPainter.h"
 
 namespace engine {
 namespace {
@@ -194,12 +195,30 @@ private:
 
 [[maybe_unused]] const bool kRegistered = [] {
     FrameLayers& layers = FrameLayers::Get();
-    layers.paintWorldText = &UiPainter::PaintWorldText;
+    layers.paintWorldText = &WorldSignPainter::Paint;
     layers.paintUi = &UiPainter::Paint;
     return true;
 }();
 
 }  // namespace
+
+bool UiPainter::IsWorldLabel(const TextLabel& label) {
+    return label.isActiveAndEnabled() && !label.text().empty() && label.color.w > 0.0f &&
+           !NearestCanvas(label.gameObject());
+}
+
+void UiPainter::PaintWorldLabel(Renderer& renderer, const TextLabel& label, const glm::mat4& viewProjection,
+                                glm::vec4 viewport) {
+    TextStyle style;
+    style.fontSize = label.fontSize;
+    style.color = label.color;
+    const int a = static_cast<int>(label.alignment);
+    style.align = {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+    const glm::vec2 size = LayoutText(label.text(), style).size;
+    WorldSink sink(renderer, viewProjection * label.transform().localToWorldMatrix(), size * style.align, viewport,
+                   static_cast<float>(renderer.frameSize().y));
+    LayoutText(label.text(), style, &sink);
+}
 
 void UiPainter::PaintWorldText(Renderer& renderer, const RenderView& view) {
     const glm::vec2 frame(renderer.frameSize());
@@ -207,17 +226,8 @@ void UiPainter::PaintWorldText(Renderer& renderer, const RenderView& view) {
                              view.viewport.w * frame.y};
     const glm::mat4 viewProjection = view.projection * view.view;
     for (TextLabel* label : TextLabel::enabledLabels()) {
-        if (!label->isActiveAndEnabled() || label->text().empty() || label->color.w <= 0.0f) continue;
-        if (!view.cullingMask.Contains(label->gameObject().layer()) || NearestCanvas(label->gameObject())) continue;
-        TextStyle style;
-        style.fontSize = label->fontSize;
-        style.color = label->color;
-        const int a = static_cast<int>(label->alignment);
-        style.align = {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
-        const glm::vec2 size = LayoutText(label->text(), style).size;
-        WorldSink sink(renderer, viewProjection * label->transform().localToWorldMatrix(), size * style.align, viewport,
-                       frame.y);
-        LayoutText(label->text(), style, &sink);
+        if (!IsWorldLabel(*label) || !view.cullingMask.Contains(label->gameObject().layer())) continue;
+        PaintWorldLabel(renderer, *label, viewProjection, viewport);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/player/ThirdPersonController.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -24,6 +25,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextLabel.h"
+#include "game/mission/NpcInteractable.h"
 #include "game/parkour/EnvironmentScanner.h"
 #include "game/parkour/ParkourSystem.h"
 #include "game/player/MovekitInputs.h"
@@ -58,7 +60,7 @@ void ThirdPersonController::Awake() {
     scannerEV = GetComponent<EnvironmentScanner>();
     parkourSystem = GetComponent<ParkourSystem>();
     tppShooter = GetComponent<TppShooterController>();
-    // The interact button is hidden here once talking exists.
+    if (interactButton) interactButton->SetActive(false);
 }
 
 void ThirdPersonController::Start() {
@@ -128,7 +130,7 @@ void ThirdPersonController::Update() {
         fallingPlayer = false;
     }
 
-    // The talk step with the interact button goes here.
+    TalkToNpcsInReach();
 
     const float weight = playerAnimator->GetLayerWeight(2);
     const float target = ledgeWalking ? 1.0f : 0.0f;
@@ -229,6 +231,20 @@ void ThirdPersonController::Move() {
         _animator->SetFloat(_animIDSpeed, _animationBlend);
         _animator->SetFloat(_animIDMotionSpeed, inputMagnitude);
     }
+}
+
+// ---- talking to NPCs ----
+
+void ThirdPersonController::TalkToNpcsInReach() {
+    if (!_input->interact) return;
+    constexpr float kReach = 2.0f;  // units
+    std::array<engine::Collider*, 64> inReach{};
+    const int count = engine::Physics::OverlapSphereNonAlloc(transform().position(), kReach, inReach);
+    // One NPC with two colliders in reach is asked twice, as the query finds it twice.
+    for (int i = 0; i < count; ++i)
+        if (NpcInteractable* npc = inReach[static_cast<size_t>(i)]->gameObject().FindComponent<NpcInteractable>())
+            npc->Interact(transform());
+    _input->interact = false;
 }
 
 // ---- orbit camera ----
@@ -339,11 +355,12 @@ void ThirdPersonController::ResetPlayerValues() {
 
 void ThirdPersonController::OnTriggerStay(engine::Collider& other) {
     if (other.CompareTag("Ledge")) ledgeWalking = true;
-    // The talk zone "nPcTalk" is handled here once talking exists.
+    if (other.CompareTag("nPcTalk")) interactButton->SetActive(true);
 }
 
 void ThirdPersonController::OnTriggerExit(engine::Collider& other) {
     if (other.CompareTag("Ledge")) ledgeWalking = false;
+    if (other.CompareTag("nPcTalk")) interactButton->SetActive(false);
 }
 
 void ThirdPersonController::OnFootstep(const engine::AnimationEvent& animationEvent) {
@@ -405,6 +422,7 @@ void ThirdPersonController::Reflect(engine::TypeBuilder<ThirdPersonController>& 
         .Field("minRotation", &T::minRotation)
         .Field("maxRotation", &T::maxRotation)
         .Field("lookSensitivityText", &T::lookSensitivityText, Need::Required)
+        .Field("interactButton", &T::interactButton)
         .Method("SetControl", &T::SetControl)
         .Method("ResetPlayerValues", &T::ResetPlayerValues)
         .Method("TouchInputs", &T::TouchInputs)

@@ -96,6 +96,7 @@ private:
     void GroundedCheck();
     void Move();
     void CameraRotation();
+    void TalkToNpcsInReach();
     bool IsCurrentDeviceMouse() const;
     static float ClampAngle(float lfAngle, float lfMin, float lfMax);
 
@@ -171,6 +172,9 @@ private:
     // ---- the gun: its aim hold on the facing and its auto-aim look ----
     bool isAiming = false;  // the gun's OnAim, copied after the movement and the camera step
     engine::Ref<TppShooterController> tppShooter;
+
+    // ---- talking to NPCs ----
+    engine::Ref<engine::GameObject> interactButton;  // the on-screen talk button, shown in talk zones
 };
 
 }  // namespace Movekit

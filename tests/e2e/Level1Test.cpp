@@ -45,7 +45,7 @@ protected:
 const std::string kResultWatch =
     "/HUD/TaskText,/LevelCompleteCanvas,/LevelCompleteCanvas/Heading,/LevelCompleteCanvas/ResultHeading,"
     "/LevelCompleteCanvas/XpText,/LevelCompleteCanvas/MoneyText,/LevelCompleteCanvas/Stars/Star5,"
-    "/LevelCompleteCanvas/KillsText";
+    "/LevelCompleteCanvas/KillsText,/PasserBy/ChatBubble/Text,/Buyer/ChatBubble/Text";
 
 TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     // The level's script starts at the menu; 1100 frames end on the level-complete screen.
@@ -62,6 +62,18 @@ TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Stars/Star5 shown").size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/KillsText: ").size(), 1u) << "the level's kill count reaches the result";
     EXPECT_EQ(r.LinesWith("player record in").size(), 1u);
+    // On the way the script greets the passer-by, who answers with one of its lines; at the
+    // hand-over the buyer, whom the player came close to, tells its mood: delighted.
+    const auto greeting = r.LinesWith("/PasserBy/ChatBubble/Text: ");
+    ASSERT_EQ(greeting.size(), 1u) << r.out;
+    const bool known = greeting[0].ends_with("Nice day for a run!") || greeting[0].ends_with("Hm. Busy, busy.") ||
+                       greeting[0].ends_with("You again? Shoo!") || greeting[0].ends_with("Watch where you're going!");
+    EXPECT_TRUE(known) << greeting[0];
+    EXPECT_LT(r.out.find(greeting[0]), r.out.find(tasks[2]));
+    const auto mood = r.LinesWith("/Buyer/ChatBubble/Text: ");
+    ASSERT_EQ(mood.size(), 1u) << r.out;
+    EXPECT_TRUE(mood[0].ends_with("Wow, already here? You're a star!")) << mood[0];
+    EXPECT_GT(r.out.find(mood[0]), r.out.find(tasks[2]));
 
     auto record = Record();
     ASSERT_TRUE(record);
