@@ -30,4 +30,5 @@ PY
 shot level1-start 40
 shot level1-vault 136 "$level"
 shot level1-climb 318 "$level"
+shot level1-aim 770 "$level"
 shot level1-result 1030 "$level"
