@@ -17,7 +17,7 @@ std::unordered_map<const GameObject*, std::vector<SceneLink>>& Registry() {
     return links;
 }
 
-// The call `link` names inside the calls at `field`, or null when the list is shorter.
+// The call at place `call` of the calls at `field`, or null when the list is shorter.
 PersistentCall* CallAt(void* field, size_t call) {
     auto& calls = static_cast<PersistentCalls*>(field)->calls();
     return call < calls.size() ? &calls[call] : nullptr;
@@ -26,8 +26,11 @@ PersistentCall* CallAt(void* field, size_t call) {
 // True (with the call's place) when `slot` is one of the calls at `field`.
 bool FindCall(void* field, const void* slot, size_t& call) {
     auto& calls = static_cast<PersistentCalls*>(field)->calls();
-    for (size_t k = 0; k < calls.size(); ++k)
-        if (&calls[k] == slot) return (call = k, true);
+    for (size_t k = 0; k < calls.size(); ++k) {
+        if (&calls[k] != slot) continue;
+        call = k;
+        return true;
+    }
     return false;
 }
 
@@ -99,10 +102,11 @@ void SceneLinks::Resolve(const SceneLink& link, Component& copy, const Scene& sc
                    "); the reference stays absent");
     };
     if (call) {
-        call->target = target;
+        const bool onObject = call->componentType->name() == "GameObject";
+        const bool fits = target && (onObject || target->FindComponent(*call->componentType));
+        call->target = fits ? target : Ref<GameObject>();
         if (!target) fail("no object at \"" + link.path + "\"");
-        else if (call->componentType->name() != "GameObject" && !target->FindComponent(*call->componentType))
-            fail("no " + call->componentType->name() + " on \"" + link.path + "\"");
+        else if (!fits) fail("no " + call->componentType->name() + " on \"" + link.path + "\"");
         return;
     }
     f.value.assignRef(slot, nullptr);
