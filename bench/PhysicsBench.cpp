@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
@@ -30,16 +29,6 @@ constexpr int kGrid = 32;        // 32 x 32 boxes
 constexpr float kSpacing = 6.0f;  // metres between box centres
 constexpr float kFrame = 1.0f / 36.0f;
 
-// Bullet allocates through its own hook (malloc by default); send it through the counted
-// operator new so that its allocations show in the figures.
-void CountBulletAllocations() {
-    static const bool done = [] {
-        btAlignedAllocSetCustom([](size_t n) { return ::operator new(n); }, [](void* p) { ::operator delete(p); });
-        return true;
-    }();
-    (void)done;
-}
-
 // A small deterministic generator for positions and sizes.
 struct Lcg {
     uint32_t s = 12345u;
@@ -53,7 +42,6 @@ struct Lcg {
 float LevelSize() { return kGrid * kSpacing; }
 
 std::unique_ptr<engine::Engine> MakeLevel() {
-    CountBulletAllocations();
     auto engine = courier::bench::MakeBenchEngine();
     engine::Scene& scene = engine->activeScene();
     const float half = LevelSize() * 0.5f;

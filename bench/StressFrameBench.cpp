@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Content.h"
+#include "engine/content/ObjectPool.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -86,6 +88,12 @@ std::string StressScene(int drones) {
 void BM_StressFrame(benchmark::State& state) {
     const int drones = static_cast<int>(state.range(0));
     auto engine = courier::bench::MakeBenchEngine();
+    // A crowd this size keeps hundreds of shots in the air: the pool is filled for it at the load.
+    engine::LoadErrors errors;
+    if (engine::GameObject* shot = engine->content().LoadTemplate("prefabs/EnemyProjectile.json", errors)) {
+        auto& pool = *shot->FindComponent<engine::ObjectPool>();
+        pool.prewarm = pool.capacity;
+    }
     if (!engine->LoadSceneFromText(StressScene(drones), "stress")) {
         state.SkipWithError("the stress scene did not load");
         return;
@@ -126,7 +134,7 @@ void BM_StressFrame(benchmark::State& state) {
 
     int alive = 0, shots = 0;
     for (engine::GameObject* g : engine->activeScene().rootObjects())
-        if (g->name() == "EnemyProjectile") ++shots;
+        if (g->name() == "EnemyProjectile" && g->activeSelf()) ++shots;
     for (int i = 0; i < drones / kPerZone; ++i)
         if (auto z = engine->activeScene().FindPath("/Zone" + std::to_string(i))) alive += z->transform().childCount();
     // How crowded the drones ended: others within the separation radius, on average.

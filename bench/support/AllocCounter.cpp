@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/physics/PhysicsHeap.h"
+
 namespace {
 std::atomic<uint64_t> allocations{0};
 }
 
 namespace courier::bench {
-uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+// Bullet's blocks come from the physics heap, which counts what it takes from the system.
+uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed) + engine::PhysicsHeap::blocksTaken(); }
 }  // namespace courier::bench
 
 void* operator new(std::size_t n) {
@@ -32,17 +35,3 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-// Bullet allocates through its own hooks (malloc by default), out of operator new's sight.
-#include <LinearMath/btAlignedAllocator.h>
-namespace {
-void* CountedBulletAlloc(size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n);
-}
-void BulletFree(void* p) { std::free(p); }
-const bool kBulletCounted = [] {
-    btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
-    return true;
-}();
-}  // namespace

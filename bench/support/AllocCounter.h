@@ -1,5 +1,5 @@
 #pragma once
-// Counts heap allocations made through operator new and Bullet's allocator, so that
+// Counts heap allocations made through operator new and by the physics heap, so that
 // benchmarks can report the allocations of a steady frame.
 #include <cstdint>
 

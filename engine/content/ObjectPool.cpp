@@ -1,13 +1,17 @@
 #include "engine/content/ObjectPool.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
-void ObjectPool::Reflect(TypeBuilder<ObjectPool>& t) { t.Field("capacity", &ObjectPool::capacity); }
+void ObjectPool::Reflect(TypeBuilder<ObjectPool>& t) {
+    t.Field("capacity", &ObjectPool::capacity).Field("prewarm", &ObjectPool::prewarm);
+}
 
 void ObjectPool::MarkCopy(const GameObject& original, GameObject& copy) {
     if (!original.FindComponent<ObjectPool>()) return;
@@ -38,6 +42,33 @@ GameObject* ObjectPool::TakeWaiting(const GameObject& original, const Scene& sce
         if (copy && copy->scene() == &scene) return copy;
     }
     return nullptr;
+}
+
+std::vector<GameObject*> ObjectPool::TemplatesToPrewarm(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> found;
+    std::unordered_set<const GameObject*> seen;
+    std::vector<const GameObject*> walk(roots.begin(), roots.end());
+    const auto visit = [&](Object* target) {
+        auto* t = dynamic_cast<GameObject*>(target);
+        // A template is a root held outside every live scene.
+        if (!t || t->transform().parent() || !t->scene() || t->scene()->live() || !seen.insert(t).second) return;
+        if (const ObjectPool* pool = t->FindComponent<ObjectPool>(); pool && pool->prewarm > 0) found.push_back(t);
+        walk.push_back(t);
+    };
+    while (!walk.empty()) {
+        const GameObject& g = *walk.back();
+        walk.pop_back();
+        for (const auto& c : g.components())
+            for (const FieldInfo* f : c->typeInfo()->AllFields()) {
+                if (f->value.kind != FieldKind::Ref) continue;
+                void* field = f->address(*c);
+                if (!f->isArray) visit(f->value.readRef(field));
+                else
+                    for (size_t i = 0, n = f->arraySize(field); i < n; ++i) visit(f->value.readRef(f->arrayElement(field, i)));
+            }
+        for (int k = 0; k < g.transform().childCount(); ++k) walk.push_back(&g.transform().GetChild(k).gameObject());
+    }
+    return found;
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 // A copy is switched off last component first and on again first component first; it
 // gets OnDisable when it goes to wait, and no OnDestroy then or when its scene unloads
 // with it still waiting. Only root copies made by Instantiate without a parent are kept.
+//
+// `prewarm` copies are made ahead when a scene that names the template starts: they wait
+// from the load on, with their bodies made ready (Component::Prepare), and wake only when
+// Instantiate hands them out.
 #include <vector>
 
 #include "engine/core/TypeBuilderFwd.h"
@@ -21,6 +25,7 @@ namespace engine {
 class ObjectPool : public Component {
 public:
     int capacity = 64;  // copies kept waiting at most; further ones are removed as usual
+    int prewarm = 0;    // copies made waiting when a scene that uses the template starts
 
     static void Reflect(TypeBuilder<ObjectPool>& t);
 
@@ -33,6 +38,9 @@ public:
     static GameObject* TakeWaiting(const GameObject& original, const Scene& scene);
     // Puts a switched-off copy among the waiting ones.
     void Keep(GameObject& copy) { waiting_.push_back(Ref<GameObject>(copy)); }
+    // The pooled templates that ask for copies made ahead and that the objects under
+    // `roots` name in their fields, directly or through other templates, each once.
+    static std::vector<GameObject*> TemplatesToPrewarm(const std::vector<GameObject*>& roots);
 
 private:
     bool HasRoom();

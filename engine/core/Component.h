@@ -59,6 +59,9 @@ protected:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // On a copy made ahead for a pool, before it first wakes: make ready what would
+    // otherwise be allocated when it does (it stays off and hears nothing).
+    virtual void Prepare() {}
 
 private:
     friend class GameObject;

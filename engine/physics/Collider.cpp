@@ -29,6 +29,10 @@ void Collider::OnEnable() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->Add(*this);
 }
 
+void Collider::Prepare() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Prepare(*this);
+}
+
 void Collider::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
 }

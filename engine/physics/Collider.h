@@ -51,6 +51,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Prepare() override;
     // Brings `shape` (local space, before the object's scale) up to date with the fields;
     // true when anything changed.
     virtual bool UpdateShape(ColliderShape& shape) const = 0;

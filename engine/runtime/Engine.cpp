@@ -281,14 +281,18 @@ void Engine::RemoveGameObject(GameObject& go) {
     owned.clear();
 }
 
-bool Engine::KeepInPool(GameObject& go) {
-    GameObject* original = ObjectPool::HomeFor(go);
-    if (!original || go.scene() != active_.get()) return false;
+void Engine::WalkPoolCopy(GameObject& root) {
     poolWalk_.clear();
-    poolWalk_.push_back(&go);
+    poolWalk_.push_back(&root);
     for (size_t i = 0; i < poolWalk_.size(); ++i)
         for (int k = 0; k < poolWalk_[i]->transform().childCount(); ++k)
             poolWalk_.push_back(&poolWalk_[i]->transform().GetChild(k).gameObject());
+}
+
+bool Engine::KeepInPool(GameObject& go) {
+    GameObject* original = ObjectPool::HomeFor(go);
+    if (!original || go.scene() != active_.get()) return false;
+    WalkPoolCopy(go);
     for (GameObject* g : poolWalk_) g->inPool_ = true;
     // Off in the reverse of the order things came on: a collider leaves before its body.
     for (size_t i = poolWalk_.size(); i-- > 0;) {
@@ -319,18 +323,34 @@ bool Engine::KeepInPool(GameObject& go) {
 GameObject* Engine::TakeFromPool(const GameObject& original) {
     while (GameObject* waiting = ObjectPool::TakeWaiting(original, *active_)) {
         if (ObjectCloner::Refill(original, *waiting)) {
-            poolWalk_.clear();
-            poolWalk_.push_back(waiting);
-            for (size_t i = 0; i < poolWalk_.size(); ++i) {
-                poolWalk_[i]->inPool_ = false;
-                for (int k = 0; k < poolWalk_[i]->transform().childCount(); ++k)
-                    poolWalk_.push_back(&poolWalk_[i]->transform().GetChild(k).gameObject());
-            }
+            WalkPoolCopy(*waiting);
+            for (GameObject* g : poolWalk_) g->inPool_ = false;
             return waiting;
         }
         RemoveGameObject(*waiting);  // changed since it was made: it goes for good
     }
     return nullptr;
+}
+
+void Engine::PrewarmPools(const std::vector<GameObject*>& roots) {
+    // Made now, at the load, so that the scene's first shots and bursts allocate nothing.
+    for (GameObject* original : ObjectPool::TemplatesToPrewarm(roots)) {
+        auto& pool = *original->FindComponent<ObjectPool>();
+        for (int i = 0; i < std::min(pool.prewarm, pool.capacity); ++i) {
+            GameObject& copy = ObjectCloner::Clone(*original, *active_, nullptr);
+            ObjectPool::MarkCopy(*original, copy);
+            copy.activeSelf_ = false;
+            WalkPoolCopy(copy);
+            for (GameObject* g : poolWalk_) {
+                g->inPool_ = true;
+                g->activeInHierarchy_ = false;
+            }
+            BringToLife(copy);  // listed, not woken: it wakes when it is taken
+            for (GameObject* g : poolWalk_)
+                for (const auto& c : g->components()) c->Prepare();
+            pool.Keep(copy);
+        }
+    }
 }
 
 GameObject& Engine::InstantiateRoot(const GameObject& original, const glm::vec3* position, const glm::quat* rotation) {
@@ -410,6 +430,7 @@ void Engine::ActivateStaged(std::unique_ptr<Scene> staged) {
     const size_t firstNew = scriptOrder_.size();
     std::vector<GameObject*> roots = active_->rootObjects();
     for (GameObject* root : roots) BringToLife(*root);
+    PrewarmPools(roots);
     // The window is focused before any scene exists and SDL reports no change then, so the
     // new scene hears the current focus once, as it would at a change (cursor lock, say).
     const bool focused = Application::isFocused();

@@ -116,6 +116,8 @@ private:
     bool KeepInPool(GameObject& go);
     // A waiting copy of `original`, made like the template again and out of the pool.
     GameObject* TakeFromPool(const GameObject& original);
+    void PrewarmPools(const std::vector<GameObject*>& roots);
+    void WalkPoolCopy(GameObject& root);  // fills poolWalk_ with the copy's objects
     void RemoveGameObject(GameObject& go);
     void RemoveComponent(Component& c);
     void ActivateStaged(std::unique_ptr<Scene> staged);

@@ -60,7 +60,10 @@ TEST_F(Level1Test, TheLevelScriptDeliversThePackageAndSavesTheResult) {
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Heading: Delivered").size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/ResultHeading: That Was Amazing!!!").size(), 1u);
     EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/Stars/Star5 shown").size(), 1u);
-    EXPECT_EQ(r.LinesWith("/LevelCompleteCanvas/KillsText: ").size(), 1u) << "the level's kill count reaches the result";
+    // The burst at the drone over the track brings it down, and the kill reaches the result.
+    const auto kills = r.LinesWith("/LevelCompleteCanvas/KillsText: ");
+    ASSERT_EQ(kills.size(), 1u) << r.out;
+    EXPECT_GE(std::stoi(kills[0].substr(kills[0].rfind(' ') + 1)), 1) << kills[0];
     EXPECT_EQ(r.LinesWith("player record in").size(), 1u);
     // On the way the script greets the passer-by, who answers with one of its lines; at the
     // hand-over the buyer, whom the player came close to, tells its mood: delighted.

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsHeap.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -129,12 +130,12 @@ public:
 };
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings) {
+    PhysicsHeap::Install();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ = std::make_unique<BodyWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<PairFilter>();
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBt(settings_.gravity));
@@ -231,14 +232,9 @@ void PhysicsWorld::Add(Collider& c) {
     b.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&b);
     UpdateMoving(b);
-    // Bullet sorts bodies into static and simulated ones as they join: one that comes back
-    // as the other kind joins anew.
-    if (b.parked && wasStatic != b.object->isStaticObject()) {
-        world_->removeRigidBody(b.object.get());
-        b.parked = false;
-    }
     if (b.parked) {
         b.parked = false;
+        Resort(b, wasStatic);
         world_->updateSingleAabb(b.object.get());
         FindPairs(b);
     } else {
@@ -287,14 +283,25 @@ void PhysicsWorld::UpdateMoving(ColliderBody& b) {
     }
 }
 
+void PhysicsWorld::Prepare(Collider& c) {
+    if (c.body_ && (c.body_->index >= 0 || c.body_->parked)) return;
+    Add(c);
+    Remove(c);
+    // Waiting far below the level, spread out: queries and the broadphase's trees near the
+    // play never meet the crowd of copies a pool keeps ready.
+    ColliderBody& b = *c.body_;
+    btTransform depot = b.object->getWorldTransform();
+    depot.setOrigin(btVector3(4.0f * static_cast<float>(b.serial % 256), -100000.0f, 4.0f * static_cast<float>(b.serial / 256 % 256)));
+    b.object->setWorldTransform(depot);
+    world_->updateSingleAabb(b.object.get());
+}
+
 void PhysicsWorld::Remove(Collider& c) {
     if (!c.body_ || c.body_->index < 0) return;
     ColliderBody& b = *c.body_;
     // Parked rather than taken out: it keeps its broadphase entry for when it comes back and
-    // meets nothing (the pair filter and every query skip it). It is held still but awake:
-    // the broadphase refreshes an awake body's entry every step, while one left resting
-    // moves to the broadphase's set of resting entries after two steps, and moving back
-    // from there allocates (a pooled bullet waits for seconds).
+    // meets nothing (the pair filter and every query skip it). It sleeps, so that Bullet's
+    // steps pass it by; the broadphase nodes it moves between come from the physics heap.
     btRigidBody& o = *b.object;
     world_->getPairCache()->removeOverlappingPairsContainingProxy(o.getBroadphaseHandle(), dispatcher_.get());
     o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
@@ -302,7 +309,7 @@ void PhysicsWorld::Remove(Collider& c) {
     o.setGravity(btVector3(0, 0, 0));
     o.setLinearVelocity(btVector3(0, 0, 0));
     o.setAngularVelocity(btVector3(0, 0, 0));
-    o.forceActivationState(DISABLE_DEACTIVATION);
+    o.forceActivationState(ISLAND_SLEEPING);
     b.parked = true;
     ColliderBody* last = colliders_.back();
     colliders_[static_cast<size_t>(b.index)] = last;
@@ -364,14 +371,23 @@ BodyKind PhysicsWorld::ResolveKind(ColliderBody& b) {
 }
 
 void PhysicsWorld::Rebuild(ColliderBody& b, BodyKind kind) {
-    const bool in = b.index >= 0;
-    if (in) world_->removeRigidBody(b.object.get());
+    const bool wasStatic = b.object->isStaticObject();
     b.kind = kind;
     ConfigureObject(b);
     UpdateMoving(b);
-    if (in) world_->addRigidBody(b.object.get(), -1, -1);
+    if (b.index >= 0) {
+        // In place: the broadphase entry stays; its pairs are found again for the new kind.
+        Resort(b, wasStatic);
+        world_->getPairCache()->removeOverlappingPairsContainingProxy(b.object->getBroadphaseHandle(), dispatcher_.get());
+        world_->updateSingleAabb(b.object.get());
+        FindPairs(b);
+    }
     // A pair that no longer qualifies (its last moving side became static) ends quietly.
     tracker_.DropUnless(b, &ShouldPair);
+}
+
+void PhysicsWorld::Resort(ColliderBody& b, bool wasStatic) {
+    if (wasStatic != b.object->isStaticObject()) world_->Resort(*b.object);
 }
 
 void PhysicsWorld::ConfigureObject(ColliderBody& b) {

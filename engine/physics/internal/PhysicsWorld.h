@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/LayerMask.h"
+#include "engine/physics/internal/BodyWorld.h"
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -50,6 +51,8 @@ public:
     // ---- membership ----
     void Add(Collider& c);
     void Remove(Collider& c);
+    // Makes the collider's Bullet body and parks it, as a disabled collider's is.
+    void Prepare(Collider& c);
     // Removes the collider and its Bullet body for good (the collider is going away).
     void Forget(Collider& c);
     // A rigidbody joined or left: its colliders (and its children's) take their new kind.
@@ -110,6 +113,7 @@ private:
     void ConfigureObject(ColliderBody& b);
     void MakeShape(ColliderBody& b);
     void FindPairs(ColliderBody& b);
+    void Resort(ColliderBody& b, bool wasStatic);
     btTransform ColliderTransform(const ColliderBody& b, const Pose& p) const;
     void SyncOne(ColliderBody& b, float dt, bool sweep);
     void UpdateMoving(ColliderBody& b);
@@ -129,7 +133,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<BodyWorld> world_;
     std::unique_ptr<PairFilter> filter_;
 
     std::vector<ColliderBody*> colliders_;  // in the world

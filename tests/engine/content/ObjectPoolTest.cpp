@@ -4,6 +4,8 @@
 
 #include "../core/Probe.h"
 #include "../physics/PhysicsProbes.h"
+#include "../render/TempContent.h"
+#include "engine/content/Content.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
 #include "support/SceneFixture.h"
@@ -123,6 +125,65 @@ TEST_F(ObjectPoolTest, AWaitingCopyGoesWithItsSceneAndTheNextSceneStartsAfresh) 
     EXPECT_FALSE(fresh.inPool());
     Step(2);
     EXPECT_EQ(ZoneEnters(), 1);
+}
+
+// A template file whose pool asks for copies made ahead, named by another template that
+// the scene names: the copies wait from the load on, asleep and out of the way.
+class PoolPrewarmTest : public ObjectPoolTest {
+protected:
+    void SetUp() override {
+        content_.Write("prefabs/Shot.json", R"({"name": "Shot",
+            "components": [{"type": "ObjectPool", "capacity": 4, "prewarm": 3},
+                           {"type": "Rigidbody", "isKinematic": true},
+                           {"type": "SphereCollider", "radius": 0.5},
+                           {"type": "Probe", "label": "shot"}]})");
+        content_.Write("prefabs/Gun.json", R"({"name": "Gun",
+            "components": [{"type": "Probe", "label": "gun", "other": {"prefab": "prefabs/Shot.json"}}]})");
+        content_.Write("scenes/1.json", R"({"objects": [
+            {"name": "Shooter", "components": [{"type": "Probe", "label": "s", "other": {"prefab": "prefabs/Gun.json"}}]},
+            {"name": "Zone", "position": [0, 0, 0],
+             "components": [{"type": "BoxCollider", "size": [4, 4, 4], "isTrigger": true},
+                            {"type": "ContactLog", "label": "zone"}]}]})");
+        StartEngine(content_.dir());
+        Journal().clear();
+        Reports().clear();
+        LoadContentScene("1");
+    }
+    std::vector<GameObject*> Waiting() {
+        std::vector<GameObject*> out;
+        for (GameObject* g : engine().activeScene().rootObjects())
+            if (g->name() == "Shot") out.push_back(g);
+        return out;
+    }
+    GameObject& Shot() {
+        engine::LoadErrors errors;
+        return *engine().content().LoadTemplate("prefabs/Shot.json", errors);
+    }
+    TempContent content_{"prewarm"};
+};
+
+TEST_F(PoolPrewarmTest, CopiesWaitFromTheLoadAndWakeOnlyWhenTaken) {
+    const auto waiting = Waiting();
+    ASSERT_EQ(waiting.size(), 3u) << "three copies of the template named through the gun";
+    for (GameObject* g : waiting) {
+        EXPECT_TRUE(g->inPool());
+        EXPECT_FALSE(g->activeInHierarchy());
+    }
+    EXPECT_TRUE(Calls("shot").empty()) << "waiting copies hear nothing";
+    Step(3);
+    EXPECT_FALSE(engine::Physics::CheckSphere({0, 0, 0}, 3.0f, engine::LayerMask::Everything(),
+                                              engine::QueryTriggerInteraction::Ignore))
+        << "queries never see them";
+    EXPECT_EQ(ZoneEnters(), 0);
+
+    GameObject& taken = engine::Object::Instantiate(Shot(), {0.5f, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), &taken), waiting.end()) << "a waiting copy is handed out";
+    EXPECT_EQ(Waiting().size(), 3u) << "no new copy is made";
+    EXPECT_EQ(Calls("shot"), (std::vector<std::string>{"shot.Awake", "shot.OnEnable"}));
+    Step(2);
+    EXPECT_EQ(ZoneEnters(), 1) << "it meets the world where it was put";
+    EXPECT_TRUE(engine::Physics::CheckSphere({0.5f, 0, 0}, 0.1f, engine::LayerMask::Everything(),
+                                             engine::QueryTriggerInteraction::Ignore));
 }
 
 }  // namespace

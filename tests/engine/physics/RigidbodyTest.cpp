@@ -51,6 +51,23 @@ TEST_F(RigidbodyTest, MovePositionMovesAKinematicBodyAtTheNextStep) {
                                              engine::QueryTriggerInteraction::UseGlobal));
 }
 
+TEST_F(RigidbodyTest, ABodySwitchedOffStandsAsASolidAndFallsOnWhenSwitchedOnAgain) {
+    LoadScene(R"({"objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+        {"name": "Ball", "position": [0, 5, 0], "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]},
+        {"name": "Drop", "position": [0, 9, 0], "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]}
+    ]})");
+    Rigidbody& ball = Get<Rigidbody>("/Ball");
+    ball.SetEnabled(false);  // a static solid from now on, where it stands
+    Step(100, 0.02f);
+    EXPECT_EQ(Find("/Ball").transform().position().y, 5.0f);
+    EXPECT_NEAR(Find("/Drop").transform().position().y, 6.0f, 0.05f) << "the other body lands on it";
+    ball.SetEnabled(true);
+    Step(150, 0.02f);
+    EXPECT_NEAR(Find("/Ball").transform().position().y, 0.5f, 0.05f) << "falls on to the floor";
+    EXPECT_NEAR(Find("/Drop").transform().position().y, 1.5f, 0.05f) << "and the other with it";
+}
+
 TEST(PhysicsSettingsTest, ReadsTheProjectSectionAndNamesEachMistake) {
     struct Case {
         const char* json;
