@@ -62,6 +62,16 @@ def npc(name, pos, yaw, lines=None, **interactable):
 def buyer(pos, yaw, **interactable):
     return npc("Buyer", pos, yaw, **interactable)
 
+def fight(stand, armed, spawn, spawn_yaw, pickup):
+    # Level 1's drones of both kinds, a spawn zone and a health pick-up, placed along this
+    # level's route.
+    group = root("Drones")
+    for child in group["children"]:
+        child["position"] = list(stand if child["prefab"].endswith("/Drone.json") else armed)
+    site = root("SpawnSite"); site["position"] = list(spawn); site["rotation"] = [0, spawn_yaw, 0]
+    heal = root("HealthPickup"); heal["position"] = list(pickup)
+    return [group, site, heal]
+
 def player(level, timer):
     p = root("Player")
     comps = p["overrides"][""]["components"]
@@ -70,15 +80,15 @@ def player(level, timer):
     return p
 
 LEVEL_OWN = ("Level", "DropTower", "Package", "DeliveryZone", "Buyer", "PasserBy", "PasserByStart", "Player",
-             # level 1's drones and hazards stand where its track needs them
+             # drones and hazards stand where each level's route needs them
              "Drones", "SpawnSite", "ElectricFence", "DeathWalls", "HealthPickup")
 
-def level(n, timer, geometry, pkg, zn, by, next_scene, ground, people):
+def level(n, timer, geometry, pkg, zn, by, next_scene, ground, people, hazards):
     # Every root of level 1 but its own layout, in level 1's order; the layout goes where
     # level 1 has its own.
     own = [{"name": "Level", "children": [box("Ground", "Ground", ground[0], ground[1], [0.36, 0.42, 0.34, 1])] + geometry +
                                           edges(ground)},
-           package(pkg), zone(zn), by] + people
+           package(pkg), zone(zn), by] + people + hazards
     objs = []
     for o in lvl1["objects"]:
         name = o.get("name")
@@ -109,7 +119,7 @@ level(2, 150, [
     npc("PasserBy", (-1.5, 0, 12), 90, ["Rooftops next, they say.", "Hi there.", "Not you again.", "Out of my way!"]),
     npc("Lookout", (1.5, 0, 45), -90, ["Hm."], overrideDialogueNpc=True,
         overrideDialogueCustormerNpc="The buyer waits past the red wall.", iconType="Neutral", reactionAnimation="Talk"),
-])
+], fight(stand=(0, 3.5, 30), armed=(1.5, 0.3, 46), spawn=(0, 0, 55), spawn_yaw=0, pickup=(0, 0.6, 18)))
 
 # Level 3: a yard with a corner: up onto a box, step down the far side, the package by the
 # corner, then right along the fence: step up, vault, climb, and the buyer at the far end.
@@ -130,5 +140,5 @@ level(3, 150, [
    "Menu", ((18, -0.5, 18), (60, 1, 50)), [
     npc("PasserBy", (-1.5, 0, 4), 90, ["Up on the box, then!", "Busy yard today.", "Not again...", "Keep off my fence!"]),
     npc("PasserByCorner", (-1.2, 0, 27), 45, ["Nice corner, right?", "The buyer's that way.", "Hmph.", "Go away!"]),
-])
+], fight(stand=(0, 3, 20), armed=(12, 0.3, 31.5), spawn=(30, 0, 30), spawn_yaw=90, pickup=(0, 0.6, 14)))
 print("make-levels: wrote content/scenes/2.json and 3.json")

@@ -34,8 +34,9 @@ TEST_F(SceneButtonsTest, EveryButtonOfEveryGameSceneIsBoundToSomethingThatIsTher
         }
         if (name == "Story") continue;  // it moves on by itself
         EXPECT_GT(buttons, 0) << name;
-        if (name != "Menu")
+        if (name != "Menu") {
             EXPECT_TRUE(Find("/LevelFlow/UiManager").FindComponent<UiManagerScript>()) << name << " has a pause menu";
+        }
     }
     EXPECT_EQ(scenes, 5) << "the menu, the story scene and levels 1 to 3";
 }
