@@ -7,6 +7,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -36,6 +39,27 @@ const Transform& GroupOf(const Component& c) {
     for (const Transform* t = &c.transform(); t; t = t->parent())
         if (t->gameObject().FindComponent<SortingGroup>()) return *t;
     return c.transform();
+}
+
+// Whether a still solid of the view's layers stands between the eye and a sign: walls hide
+// a bubble; characters and moving bodies passing in front do not. The last stretch before
+// the sign is left out, so that the head a bubble floats over does not hide it.
+bool Walled(glm::vec3 eye, glm::vec3 sign, LayerMask mask) {
+    constexpr float kClearance = 0.3f;
+    constexpr int kMaxPassed = 4;  // characters looked past before the sign counts as seen
+    glm::vec3 from = eye;
+    for (int i = 0; i <= kMaxPassed; ++i) {
+        const glm::vec3 to = sign - from;
+        const float reach = glm::length(to) - kClearance;
+        if (reach <= 0.0f) return false;
+        const glm::vec3 direction = to / (reach + kClearance);
+        RaycastHit hit;
+        if (!Physics::Raycast(from, direction, hit, reach, mask, QueryTriggerInteraction::Ignore)) return false;
+        const Collider* c = hit.collider.tryGet();
+        if (c && !hit.rigidbody && !dynamic_cast<const CharacterMover*>(c)) return true;
+        from = hit.point + direction * 0.01f;  // a ray that starts inside a collider passes it
+    }
+    return false;
 }
 
 // Projects points of one sprite's plane (local x, y; z = 0) to the frame's pixels
@@ -153,7 +177,9 @@ void WorldSignPainter::Paint(Renderer& renderer, const RenderView& view) {
     int n = 0;
     auto add = [&](const Component& c, int order, int kind) {
         if (n >= kMaxSigns || !view.cullingMask.Contains(c.gameObject().layer())) return;
-        const float d = glm::length(GroupOf(c).position() - view.position);
+        const glm::vec3 at = GroupOf(c).position();
+        if (Walled(view.position, at, view.cullingMask)) return;
+        const float d = glm::length(at - view.position);
         signs[static_cast<size_t>(n)] = Sign{d, order, kind, n, &c};
         ++n;
     };

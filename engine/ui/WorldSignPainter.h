@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world's signs over the 3D picture: sprite renderers and labels outside any
-// canvas. Far signs first; the signs under one SortingGroup are drawn together at the
+// canvas, unless a still solid (a collider without a body, not a character) stands between
+// the eye and the sign's group. Far signs first; the signs under one SortingGroup are drawn together at the
 // group's distance, by sorting order (labels count as order 0 and come after sprites of
 // the same order), so a bubble's text stays on its own background.
 namespace engine {

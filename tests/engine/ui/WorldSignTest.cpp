@@ -75,6 +75,28 @@ TEST_F(WorldSignTest, NearSignsCoverFarOnesAndAGroupsPartsKeepTheirOrder) {
     EXPECT_TRUE(Orange(At(LastFrame(), kWidth / 2, kHeight / 2)));
 }
 
+TEST_F(WorldSignTest, AWallHidesASignBehindItButABodyPassingInFrontDoesNot) {
+    COURIER_START_DRAWING();
+    // Colliders without meshes: only the sign itself could show.
+    struct Case {
+        const char* between;
+        bool shown;
+    } cases[] = {
+        {R"({"name": "Wall", "position": [0, 0, 3], "components": [{"type": "BoxCollider", "size": [4, 4, 0.2]}]})", false},
+        {R"({"name": "Crate", "position": [0, 0, 3], "components": [{"type": "BoxCollider", "size": [4, 4, 0.2]},
+            {"type": "Rigidbody", "isKinematic": true}]})", true},
+        {R"({"name": "Mist", "position": [0, 0, 3], "components": [{"type": "BoxCollider", "size": [4, 4, 0.2], "isTrigger": true}]})", true},
+        {R"({"name": "Post", "position": [0, 0, 4.9], "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}]})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        LoadScene(Scene(std::string(c.between) + R"(, {"name": "Sign", "position": [0, 0, 5], "components": [
+            {"type": "SpriteRenderer", "sprite": "assets/sprites/BubbleBackground.json", "drawMode": "Sliced", "size": [1, 1]}]})"));
+        Step();
+        EXPECT_EQ(Count(White) > 50, c.shown);
+    }
+}
+
 class SignContentTest : public SceneFixture {};
 
 TEST_F(SignContentTest, ASignFacesTheMainCameraAfterTheFramesUpdates) {
