@@ -9,6 +9,7 @@
 #include "engine/content/internal/FieldParser.h"
 #include "engine/content/JsonText.h"
 #include "engine/content/internal/SceneBuilder.h"
+#include "engine/content/internal/SceneLinks.h"
 #include "engine/core/FileAccess.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/GameObject.h"
@@ -126,6 +127,7 @@ void AssetLoadContext::ApplyFields(Object& obj, const json& j, const std::vector
 
 Content::Content(std::filesystem::path root) : root_(std::move(root)) {}
 Content::~Content() {
+    for (const auto& [file, t] : templates_) SceneLinks::Forget(*t.root);
     templates_.clear();
     assets_.clear();
 }
@@ -248,6 +250,7 @@ GameObject* Content::LoadTemplate(std::string_view path, LoadErrors& errors) {
     loading_.erase(key);
     if (!t.root) return nullptr;
     GameObject* root = t.root;
+    SceneLinks::Keep(*root, builder.TakeLinks());
     templates_[key] = std::move(t);
     return root;
 }
@@ -325,7 +328,7 @@ LoadErrors Content::ValidateAll() {
             if (fileError || rel.empty()) continue;
             if (std::string(dir) == "prefabs") {
                 if (it->path().extension() != ".json") continue;
-                // A template's scene references come from the scene that holds it.
+                // Checked on its own: its absolute paths are only checked for form here.
                 Scene scratch("validate:" + rel, false);
                 const json* doc = ReadJson(rel, errors);
                 if (doc) {

@@ -46,7 +46,9 @@ public:
         for (const auto& e : errors) Log::Error(e);
         return dynamic_cast<T*>(o);
     }
-    // A template hierarchy held by the content, to be instantiated.
+    // A template hierarchy held by the content, to be instantiated. Its absolute object
+    // paths ("/Player/Camera") name objects of the scene each copy is made in: absent in
+    // the template, resolved when a copy is made (ObjectCloner.h).
     GameObject* LoadTemplate(std::string_view path, LoadErrors& errors);
     // A parsed JSON file of the content folder (cached); null with an error when unreadable.
     const nlohmann::json* ReadJson(std::string_view path, LoadErrors& errors);

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/content/internal/SceneLinks.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,15 @@ void RemapField(const FieldInfo& f, void* field, const CopyOf& copyOf) {
     } else {
         RemapRef(f.value, field, copyOf);
     }
+}
+
+// Points the copy's fields that the template filled from the scene at `scene`'s objects.
+template <class CopyOf>
+void ResolveSceneLinks(const GameObject& original, const Scene& scene, const CopyOf& copyOf) {
+    const std::vector<SceneLink>* links = SceneLinks::Of(original);
+    if (!links) return;
+    for (const SceneLink& link : *links)
+        if (Object* copy = copyOf(link.owner)) SceneLinks::Resolve(link, *static_cast<Component*>(copy), scene);
 }
 
 // The objects and components of a hierarchy, depth first, each object before its components.
@@ -111,6 +121,7 @@ GameObject& ObjectCloner::Clone(const GameObject& original, Scene& scene, Transf
             RemapField(*f, to, copyOf);
         }
     }
+    ResolveSceneLinks(original, scene, copyOf);
     return root;
 }
 
@@ -156,6 +167,7 @@ bool ObjectCloner::Refill(const GameObject& original, GameObject& copy) {
             }
         }
     }
+    if (const Scene* scene = copy.scene()) ResolveSceneLinks(original, *scene, copyOf);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Copies a game object hierarchy: objects, placements and every registered field of every
 // component. References that point inside the copied hierarchy are pointed at the copy.
+// A template's absolute object paths are looked up in the copy's scene, at every copy and
+// refill; one that finds nothing logs an error and stays absent (Content::LoadTemplate).
 #include <memory>
 
 namespace engine {

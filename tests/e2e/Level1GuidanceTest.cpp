@@ -1,5 +1,6 @@
 // Level 1's guidance as a player meets it through the game program: the tutorial tip, the
-// objective arrow and what it points at, and the hints of the tooltip box.
+// objective arrow and what it points at, the drones' minimap markers (spawned ones too)
+// and the hints of the tooltip box.
 #include <gtest/gtest.h>
 
 #include "support/RunCourier.h"
@@ -24,13 +25,15 @@ protected:
     std::filesystem::path data_;
 };
 
-TEST_F(Level1GuidanceTest, TheLevelScriptShowsTheTipAndTheArrowFollowsThePackageThenTheZoneUntilTheHandOver) {
+TEST_F(Level1GuidanceTest, TheLevelScriptShowsTheTipTheDroneMarkersAndTheArrowFollowsThePackageThenTheZoneUntilTheHandOver) {
     const auto r = Play(kContent + "/input/level1.json", 1100,
-                        "/GuidanceHUD/TutorialTip,/ObjectiveIndicator/Arrow,/Package,/DeliveryZone,/GuidanceHUD/Minimap,/HUD/TaskText",
+                        "/GuidanceHUD/TutorialTip,/ObjectiveIndicator/Arrow,/Package,/DeliveryZone,/GuidanceHUD/Minimap,/HUD/TaskText,"
+                        "/Drones/StandDrone/MinimapMarker,/SpawnSite/SpawnZone/Drone/MinimapMarker",
                         "");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     for (const char* shown : {"/GuidanceHUD/TutorialTip shown", "/ObjectiveIndicator/Arrow shown", "/Package shown",
-                              "/GuidanceHUD/Minimap shown"})
+                              "/GuidanceHUD/Minimap shown", "/Drones/StandDrone/MinimapMarker shown",
+                              "/SpawnSite/SpawnZone/Drone/MinimapMarker shown"})
         EXPECT_EQ(r.LinesWith(shown).size(), 1u) << shown << "\n" << r.out;
     // The arrow's targets: the package until the pick-up, then the zone until the hand-over,
     // when the arrow goes too and stays gone.

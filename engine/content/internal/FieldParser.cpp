@@ -301,6 +301,10 @@ void FieldParser::ResolveDeferred(Scene& scene) {
     for (const Deferred& d : deferred_) {
         if (!Object::IsAlive(d.ownerHandle)) continue;
         source_ = d.source;
+        if (linkAbsolute_ && d.path.front() == '/') {
+            KeepLink(d);
+            continue;
+        }
         Ref<GameObject> target;
         if (d.path.front() == '/') {
             target = scene.FindPath(d.path);
@@ -312,7 +316,6 @@ void FieldParser::ResolveDeferred(Scene& scene) {
             target = Ref<GameObject>(&t->gameObject());
         }
         if (!target) {
-            if (tolerateMissing_ && d.path.front() == '/') continue;
             Error(d.where, "no object at \"" + d.path + "\"");
             continue;
         }
@@ -328,6 +331,18 @@ void FieldParser::ResolveDeferred(Scene& scene) {
     deferred_.clear();
     source_ = building;
     RunChecks();
+}
+
+void FieldParser::KeepLink(const Deferred& d) {
+    if (!SceneLinks::WellFormed(d.path))
+        return Error(d.where, "malformed object path \"" + d.path + "\" (a scene object is \"/Root/Child\")");
+    SceneLink link;
+    const auto* owner = dynamic_cast<const Component*>(d.owner);
+    if (!owner || !SceneLinks::Locate(*owner, d.slot, link))
+        return Error(d.where, "only a component's references can name scene objects");
+    link.path = d.path;
+    link.source = d.source;
+    links_.push_back(std::move(link));
 }
 
 void FieldParser::RunChecks() {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/JsonValues.h"
+#include "engine/content/internal/SceneLinks.h"
 #include "engine/core/LoadErrors.h"
 #include "engine/core/Object.h"
 
@@ -32,12 +33,14 @@ public:
                const std::string& where, GameObject* relativeRoot, bool checkRequired);
     // Paths to scene objects are allowed (scenes and templates, not asset files).
     void AllowScenePaths() { scenePaths_ = true; }
-    // Absolute paths that find nothing are not errors (templates checked on their own,
-    // whose scene references come from the scene that holds them).
-    void TolerateMissingScenePaths() { tolerateMissing_ = true; }
+    // Absolute paths name objects of the scene a copy is made in (templates): they are
+    // checked for form and kept as links (SceneLinks.h), not looked up.
+    void LinkAbsolutePaths() { linkAbsolute_ = true; }
     // Resolves the path references gathered so far against `scene`, then runs the content
     // rules of every object whose fields were set.
     void ResolveDeferred(Scene& scene);
+    // The links kept since the last call.
+    std::vector<SceneLink> TakeLinks() { return std::move(links_); }
     void RunChecks();
 
     void Error(const std::string& where, const std::string& reason);
@@ -70,6 +73,7 @@ private:
                   GameObject* relativeRoot, Object& owner);
     void ParseCalls(void* slot, const nlohmann::json& j, const std::string& where, GameObject* relativeRoot,
                     Object& owner);
+    void KeepLink(const Deferred& d);
     bool AssignTarget(const ValueType& v, void* slot, Object* target, const std::string& where,
                       const std::string& label);
 
@@ -88,7 +92,8 @@ private:
     std::vector<Checked> checked_;
     bool failed_ = false;
     bool scenePaths_ = false;
-    bool tolerateMissing_ = false;
+    bool linkAbsolute_ = false;
+    std::vector<SceneLink> links_;
 };
 
 }  // namespace engine

@@ -80,7 +80,6 @@ SceneBuilder::SceneBuilder(Content& content, std::string file, Scene& scene, Loa
                            bool checkRequired)
     : content_(content), scene_(scene), parser_(content, std::move(file), errors), checkRequired_(checkRequired) {
     parser_.AllowScenePaths();
-    if (!checkRequired) parser_.TolerateMissingScenePaths();
 }
 
 bool SceneBuilder::BuildScene(const json& doc) {
@@ -107,6 +106,7 @@ bool SceneBuilder::FinishScene() {
 }
 
 GameObject* SceneBuilder::BuildTemplate(const json& doc) {
+    parser_.LinkAbsolutePaths();
     json rooted = doc;
     if (rooted.is_object()) rooted["__relativeRoot"] = true;
     GameObject* root = BuildObject(rooted, nullptr, nullptr, 0);

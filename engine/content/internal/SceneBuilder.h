@@ -25,8 +25,11 @@ public:
     bool BeginScene(const nlohmann::json& doc);
     void BuildRoot(const nlohmann::json& doc, size_t index);
     bool FinishScene();
-    // A template document: one object description; returns its root.
+    // A template document: one object description; returns its root. Its absolute paths
+    // name objects of the scene each copy is made in (SceneLinks.h).
     GameObject* BuildTemplate(const nlohmann::json& doc);
+    // The scene links of the template built last.
+    std::vector<SceneLink> TakeLinks() { return parser_.TakeLinks(); }
 
 private:
     GameObject* BuildObject(const nlohmann::json& desc, Transform* parent, GameObject* relativeRoot, int depth);

@@ -1,7 +1,8 @@
 #pragma once
-// Drones in an empty world: the player as a bare object tagged "Player", drones from the
-// level's templates placed and tuned in the scene text, and what they leave behind
-// (projectiles, bursts) counted among the scene's root objects.
+// Drones in an empty world: the player as a bare object tagged "Player" (with the minimap
+// camera that the drones' markers need), drones from the level's templates placed and
+// tuned in the scene text, and what they leave behind (projectiles, bursts) counted among
+// the scene's root objects.
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -32,7 +33,11 @@ protected:
     static std::string Zone(glm::vec3 at, const std::string& children) {
         return R"({"name": "Zone", "position": )" + Vec(at) + R"(, "children": [)" + children + "]}";
     }
-    static std::string PlayerAt(glm::vec3 at) { return R"({"name": "Player", "tag": "Player", "position": )" + Vec(at) + "}"; }
+    // The player's minimap camera, which the drones' minimap markers follow.
+    static constexpr const char* kMinimapCamera = R"("children": [{"name": "MinimapCamera"}])";
+    static std::string PlayerAt(glm::vec3 at) {
+        return R"({"name": "Player", "tag": "Player", "position": )" + Vec(at) + ", " + kMinimapCamera + "}";
+    }
     void Load(const std::string& objects) { LoadScene(R"({"objects": [)" + objects + "]}"); }
 
     // Copies in play: pooled ones wait switched off.

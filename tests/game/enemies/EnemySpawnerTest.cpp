@@ -26,7 +26,7 @@ protected:
     // The player as a kinematic ball, so zones hear it come and go.
     static std::string BallPlayer(glm::vec3 at) {
         return R"({"name": "Player", "tag": "Player", "position": )" + Vec(at) + R"(, "components": [
-            {"type": "SphereCollider", "radius": 0.3}, {"type": "Rigidbody", "isKinematic": true, "useGravity": false}]})";
+            {"type": "SphereCollider", "radius": 0.3}, {"type": "Rigidbody", "isKinematic": true, "useGravity": false}], )" + kMinimapCamera + "}";
     }
     engine::AudioSource& Warning(const std::string& site = "/Site") { return Get<engine::AudioSource>(site + "/Zone"); }
     void MovePlayer(glm::vec3 to) { Find("/Player").transform().SetPosition(to); }
