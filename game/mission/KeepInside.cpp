@@ -9,6 +9,10 @@ void KeepInside::Awake() {
     if (!transform().parent()) {
         engine::Log::Error(describe() + ": a minimap marker must be the child of what it marks");
         SetEnabled(false);
+    } else if (!MinimapCam) {
+        // A copy made in a scene without the map's camera: off, rather than an error a frame.
+        engine::Log::Error(describe() + ": no minimap camera in this scene; the marker is off");
+        SetEnabled(false);
     }
 }
 

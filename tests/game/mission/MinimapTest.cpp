@@ -1,6 +1,9 @@
 #include <glm/geometric.hpp>
 
+#include "engine/content/Content.h"
+#include "engine/core/Object.h"
 #include "engine/math/Quat.h"
+#include "game/mission/KeepInside.h"
 #include "support/SceneFixture.h"
 
 namespace courier::test {
@@ -78,6 +81,20 @@ TEST_F(KeepInsideTest, AMarkerWithoutAParentIsRefusedAtTheStart) {
     Step(3);
     EXPECT_EQ(CountLogContaining("must be the child of what it marks", engine::LogLevel::Error), 1);
     EXPECT_EQ(CountLogContaining("exception", engine::LogLevel::Error), 0);
+}
+
+TEST_F(KeepInsideTest, ADroneCopiedIntoASceneWithoutTheMapsCameraHasItsMarkerOff) {
+    LoadScene(R"({"objects": [{"name": "Player", "tag": "Player", "position": [0, 0, -30]}]})");
+    engine::LoadErrors errors;
+    engine::GameObject* drone = engine().content().LoadTemplate("prefabs/Drone.json", errors);
+    ASSERT_NE(drone, nullptr);
+    ClearLog();
+    engine::GameObject& copy = engine::Object::Instantiate(*drone, {0, 2, 0}, glm::quat(1, 0, 0, 0));
+    Step(5);
+    EXPECT_EQ(CountLogContaining("no minimap camera in this scene", engine::LogLevel::Error), 1);
+    // The missing camera is told once when the copy is made and once by the marker, then never again.
+    EXPECT_EQ(CountLogContaining("/MinimapMarker/", engine::LogLevel::Error), 2);
+    EXPECT_FALSE(copy.transform().Find("MinimapMarker")->gameObject().FindComponent<KeepInside>()->enabled());
 }
 
 }  // namespace
