@@ -26,24 +26,13 @@ void RemapRef(const ValueType& v, void* slot, const CopyOf& copyOf) {
 template <class CopyOf>
 void RemapField(const FieldInfo& f, void* field, const CopyOf& copyOf) {
     if (f.value.kind == FieldKind::Calls) {
-        auto remapCalls = [&](PersistentCalls& calls) {
-            for (auto& call : calls.calls())
+        f.ForEachValue(field, [&](void* value, size_t) {
+            for (auto& call : static_cast<PersistentCalls*>(value)->calls())
                 if (Object* copy = copyOf(call.target.tryGet())) call.target = Ref<GameObject>(static_cast<GameObject*>(copy));
-        };
-        if (f.isArray) {
-            for (size_t i = 0, n = f.arraySize(field); i < n; ++i)
-                remapCalls(*static_cast<PersistentCalls*>(f.arrayElement(field, i)));
-        } else {
-            remapCalls(*static_cast<PersistentCalls*>(field));
-        }
+        });
         return;
     }
-    if (f.value.kind != FieldKind::Ref) return;
-    if (f.isArray) {
-        for (size_t i = 0, n = f.arraySize(field); i < n; ++i) RemapRef(f.value, f.arrayElement(field, i), copyOf);
-    } else {
-        RemapRef(f.value, field, copyOf);
-    }
+    if (f.value.kind == FieldKind::Ref) f.ForEachValue(field, [&](void* value, size_t) { RemapRef(f.value, value, copyOf); });
 }
 
 // Points the copy's fields that the template filled from the scene at `scene`'s objects.

@@ -61,10 +61,7 @@ std::vector<GameObject*> ObjectPool::TemplatesToPrewarm(const std::vector<GameOb
         for (const auto& c : g.components())
             for (const FieldInfo* f : c->typeInfo()->AllFields()) {
                 if (f->value.kind != FieldKind::Ref) continue;
-                void* field = f->address(*c);
-                if (!f->isArray) visit(f->value.readRef(field));
-                else
-                    for (size_t i = 0, n = f->arraySize(field); i < n; ++i) visit(f->value.readRef(f->arrayElement(field, i)));
+                f->ForEachValue(f->address(*c), [&](void* value, size_t) { visit(f->value.readRef(value)); });
             }
         for (int k = 0; k < g.transform().childCount(); ++k) walk.push_back(&g.transform().GetChild(k).gameObject());
     }

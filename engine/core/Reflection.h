@@ -79,6 +79,13 @@ struct FieldInfo {
     std::function<void(void*, size_t)> arrayResize;
     std::function<void*(void*, size_t)> arrayElement;
     std::function<void(void* dst, const void* src)> copy;
+
+    // Calls fn(value, index) for the field's one value, or for each element of an array.
+    template <class Fn>
+    void ForEachValue(void* field, Fn&& fn) const {
+        if (!isArray) return fn(field, size_t{0});
+        for (size_t i = 0, n = arraySize(field); i < n; ++i) fn(arrayElement(field, i), i);
+    }
 };
 
 struct MethodInfo {

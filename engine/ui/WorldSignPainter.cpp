@@ -175,10 +175,18 @@ void WorldSignPainter::Paint(Renderer& renderer, const RenderView& view) {
     const glm::mat4 viewProjection = view.projection * view.view;
     auto& signs = Signs();
     int n = 0;
+    // A bubble's parts share their group: one look past the walls serves them all.
+    const Transform* lastGroup = nullptr;
+    bool lastWalled = false;
     auto add = [&](const Component& c, int order, int kind) {
         if (n >= kMaxSigns || !view.cullingMask.Contains(c.gameObject().layer())) return;
-        const glm::vec3 at = GroupOf(c).position();
-        if (Walled(view.position, at, view.cullingMask)) return;
+        const Transform& group = GroupOf(c);
+        const glm::vec3 at = group.position();
+        if (&group != lastGroup) {
+            lastGroup = &group;
+            lastWalled = Walled(view.position, at, view.cullingMask);
+        }
+        if (lastWalled) return;
         const float d = glm::length(at - view.position);
         signs[static_cast<size_t>(n)] = Sign{d, order, kind, n, &c};
         ++n;

@@ -58,15 +58,15 @@ bool SceneLinks::Locate(const Component& owner, const void* slot, SceneLink& lin
     auto& object = const_cast<Component&>(owner);
     for (const FieldInfo* f : type->AllFields()) {
         if (f->value.kind != FieldKind::Ref && f->value.kind != FieldKind::Calls) continue;
-        void* field = f->address(object);
-        const size_t count = f->isArray ? f->arraySize(field) : 1;
-        for (size_t i = 0; i < count; ++i) {
-            if (!Holds(*f, f->isArray ? f->arrayElement(field, i) : field, slot, link)) continue;
+        bool found = false;
+        f->ForEachValue(f->address(object), [&](void* value, size_t i) {
+            if (found || !Holds(*f, value, slot, link)) return;
+            found = true;
             link.owner = &owner;
             link.field = f;
             link.element = i;
-            return true;
-        }
+        });
+        if (found) return true;
     }
     return false;
 }
